@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, checks the format, then builds and tests each preset given (default: all).
+source "$(dirname "$0")/common.sh"
+
+presets=("$@")
+[ $# -gt 0 ] || presets=(release asan tsan)
+
+install_packages
+"$root/scripts/format.sh" --check
+
+cd "$root"
+for preset in "${presets[@]}"; do
+  if [ "$preset" = tsan ]; then build tsan threaded_tests; else build "$preset"; fi
+  ctest --preset "$preset" --parallel "$(nproc)"
+done
