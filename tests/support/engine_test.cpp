@@ -5,6 +5,8 @@
 
 #include "engine/core/random.h"
 #include "engine/core/screen.h"
+#include "engine/io/network.h"
+#include "engine/io/resources.h"
 
 namespace vantorel::test {
 
@@ -19,11 +21,13 @@ int FramesIn(double seconds) { return RoundToInt(seconds * 60); }
 EngineTest::EngineTest() {
   Screen::SetMetrics({});
   Random::Seed(1);
+  Network::SetReachability(NetworkReachability::LocalAreaNetwork);
   Relaunch();
 }
 
 void EngineTest::TearDown() {
   if (runtime) runtime->Quit();
+  Resources::SetFolder({});
   for (const std::string& error : log.Errors()) {
     if (error.starts_with("Exception ")) ADD_FAILURE() << error;
   }
@@ -57,8 +61,17 @@ bool EngineTest::StepInRealTimeUntil(const std::function<bool()>& condition, dou
 }
 
 void EngineTest::Relaunch() {
-  runtime.reset();
+  Quit();
+  heldFolder.emplace(dataFolder.Path());
+  preferences.emplace(dataFolder.Path());
   runtime = std::make_unique<Runtime>(clock);
+}
+
+void EngineTest::Quit() {
+  if (runtime) runtime->Quit();
+  runtime.reset();
+  preferences.reset();
+  heldFolder.reset();
 }
 
 }  // namespace vantorel::test

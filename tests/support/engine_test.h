@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/data_folder.h"
+#include "engine/io/preferences.h"
 #include "engine/scene/runtime.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -38,10 +40,14 @@ class EngineTest : public testing::Test {
 
   // Quits and starts an empty runtime on the same clock and data folder, like the app's next launch.
   void Relaunch();
+  // The first half of that, after which the data folder's files may be tampered with.
+  void Quit();
 
   LogCapture log;
   TempFolder dataFolder;
   engine::SteppedClock clock;
+  std::optional<engine::DataFolder> heldFolder;
+  std::optional<engine::Preferences> preferences;
   std::unique_ptr<engine::Runtime> runtime;
 };
 

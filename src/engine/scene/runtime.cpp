@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/io/preferences.h"
 
 namespace vantorel::engine {
 namespace {
@@ -38,7 +39,9 @@ void Runtime::Step() {
   DeliverInput();
   if (!_paused) _game.RunFrame();
   _systemLayer.RunFrame();
+  const bool wasPaused = _paused;
   ApplyPause();
+  Preferences::EndFrame(_paused && !wasPaused);
 }
 
 void Runtime::DeliverInput() {
@@ -58,6 +61,8 @@ void Runtime::SetInBackground(bool inBackground) {
   if (inBackground) _systemLayer.CancelInput();
   ApplyPause();
   Guarded("a background handler", [&] { OnBackgroundChanged.Raise(inBackground); });
+  // A phone may end a program in the background without notice.
+  if (inBackground) Preferences::SaveAndWait();
 }
 
 Runtime::GameHold Runtime::HoldGame() {
@@ -86,6 +91,7 @@ void Runtime::Quit() {
   _game.Clear();
   _systemLayer.Clear();
   _worker.WaitUntilIdle();
+  Preferences::SaveAndWait();
 }
 
 }  // namespace vantorel::engine

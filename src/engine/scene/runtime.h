@@ -8,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
 #include "engine/core/worker.h"
+#include "engine/io/http_transport.h"
 #include "engine/scene/scene.h"
 
 namespace vantorel::engine {
@@ -35,7 +36,7 @@ class Runtime {
   void Send(InputEvent event) { _input.push_back(std::move(event)); }
 
   // One frame: input, then in each scene the start of new components, update, routines, services (tweens),
-  // late update and destruction.
+  // late update and destruction. What it wrote to the preferences is then saved as one.
   void Step();
 
   // The game is paused while it is in the background or held. Its components hear of that between frames:
@@ -61,6 +62,7 @@ class Runtime {
   void ApplyPause();
   void DeliverInput();
 
+  HttpTransport _http;
   Worker _worker;
   Scene _systemLayer;
   Scene _game;
