@@ -1,0 +1,151 @@
+#include "engine/render/draw_list.h"
+
+#include <array>
+
+#include <glm/common.hpp>
+
+#include "engine/render/atlas.h"
+
+namespace vantorel::engine {
+namespace {
+
+using Triangle = std::array<const Vertex*, 3>;
+
+Pixel ToPixel(Color color) {
+  const float alpha = Clamp01(color.a) * 255;
+  const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
+  return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
+}
+
+// Screen pixels to a nominal pixel, along the sprite's two axes; zero when the triangle shows no area of it.
+Vector2 Magnification(const Triangle& corners, const Sprite& sprite, const Affine& localToScreen) {
+  const Vector2 t1 = (corners[1]->uv - corners[0]->uv) * sprite.Size();
+  const Vector2 t2 = (corners[2]->uv - corners[0]->uv) * sprite.Size();
+  const float area = std::abs(t1.x * t2.y - t2.x * t1.y);
+  if (area < 1e-3f) return {};
+  const Vector2 e1 = localToScreen.MapVector(corners[1]->position - corners[0]->position);
+  const Vector2 e2 = localToScreen.MapVector(corners[2]->position - corners[0]->position);
+  return Vector2{Length(e1 * t2.y - e2 * t1.y), Length(e2 * t1.x - e1 * t2.x)} / area;
+}
+
+float Larger(Vector2 v) { return std::max(v.x, v.y); }
+
+// One scale for all of a mesh's triangles, so that they meet without a seam. The stretched middle of a
+// sliced sprite has no detail to keep, so its border decides.
+template <class TriangleAt>
+float MeshScale(size_t count, TriangleAt triangleAt, const Sprite& sprite, const Affine& localToScreen) {
+  const Rect inner = sprite.InnerUv();
+  float anywhere = 0;
+  float onBorder = 0;
+  for (size_t i = 0; i < count; i += 3) {
+    const Triangle corners = triangleAt(i);
+    if (corners[0]->sprite) continue;
+    const Vector2 scale = Magnification(corners, sprite, localToScreen);
+    const Vector2 middle = (corners[0]->uv + corners[1]->uv + corners[2]->uv) / 3.0f;
+    anywhere = std::max(anywhere, Larger(scale));
+    if (middle.x < inner.min.x || middle.x > inner.max.x) onBorder = std::max(onBorder, scale.x);
+    if (middle.y < inner.min.y || middle.y > inner.max.y) onBorder = std::max(onBorder, scale.y);
+  }
+  return onBorder > 0 ? onBorder : anywhere;
+}
+
+}  // namespace
+
+void DrawList::Begin(Vector2 screenSize, Color background) {
+  _background = background;
+  _points.clear();
+  _batches.clear();
+  _clips.assign(1, {{}, screenSize});
+}
+
+void DrawList::PushClip(const Rect& clip) {
+  const Vector2 min = glm::max(clip.min, Clip().min);
+  _clips.push_back({min, glm::max(min, glm::min(clip.max, Clip().max))});
+}
+
+void DrawList::Append(const AtlasPage& page, std::span<const Point> points) {
+  if (_batches.empty() || _batches.back().page != &page || _batches.back().clip != Clip()) {
+    _batches.push_back({&page, Clip(), _points.size(), 0});
+  }
+  _batches.back().count += points.size();
+  _points.insert(_points.end(), points.begin(), points.end());
+}
+
+void DrawList::AddSprite(const Sprite& sprite, const Affine& localToScreen, Color tint) {
+  const Pixel color = ToPixel(tint);
+  if (color.a == 0) return;
+  const float stretch = std::max(SquaredLength(localToScreen.xAxis), SquaredLength(localToScreen.yAxis));
+  const AtlasRegion& region = Atlas::Instance().Place(sprite, std::sqrt(stretch) / sprite.PixelsPerUnit());
+
+  const Rect& rect = sprite.LocalRect();
+  const auto corner = [&](Vector2 uv) {
+    return Point{localToScreen.MapPoint(rect.min + rect.Size() * uv), color, region.Map(uv)};
+  };
+  const Point lowerLeft = corner({0, 0});
+  const Point upperRight = corner({1, 1});
+  Append(*region.page,
+         std::array{lowerLeft, corner({0, 1}), upperRight, upperRight, corner({1, 0}), lowerLeft});
+}
+
+template <class Corners>
+void DrawList::AddTriangles(size_t count, Corners corner, const Sprite* sprite, const Affine& localToScreen,
+                            Color tint) {
+  if (tint.a <= 0) return;
+  count -= count % 3;
+  Atlas& atlas = Atlas::Instance();
+  const auto triangleAt = [&](size_t i) { return Triangle{&corner(i), &corner(i + 1), &corner(i + 2)}; };
+  const AtlasRegion* meshRegion = nullptr;
+  const AtlasRegion* ownRegion = nullptr;
+  // Neighbouring vertices nearly always share their colour.
+  Color lastColor = Color::White();
+  Pixel lastPixel = ToPixel(tint);
+
+  for (size_t i = 0; i < count; i += 3) {
+    const Triangle corners = triangleAt(i);
+    std::array<Point, 3> points;
+    for (size_t k = 0; k < 3; ++k) points[k].position = localToScreen.MapPoint(corners[k]->position);
+    const Rect box{glm::min(points[0].position, glm::min(points[1].position, points[2].position)),
+                   glm::max(points[0].position, glm::max(points[1].position, points[2].position))};
+    if (!box.Overlaps(Clip())) continue;
+
+    const AtlasRegion* region = nullptr;
+    if (const Sprite* own = corners[0]->sprite) {
+      if (!ownRegion || ownRegion->sprite != own) {
+        ownRegion = &atlas.Place(*own, Larger(Magnification(corners, *own, localToScreen)));
+      }
+      region = ownRegion;
+    } else if (sprite) {
+      if (!meshRegion)
+        meshRegion = &atlas.Place(*sprite, MeshScale(count, triangleAt, *sprite, localToScreen));
+      region = meshRegion;
+    }
+    const AtlasPage& page = region             ? *region->page
+                            : _batches.empty() ? atlas.AnyPage()
+                                               : *_batches.back().page;
+
+    for (size_t k = 0; k < 3; ++k) {
+      if (corners[k]->color != lastColor) {
+        lastColor = corners[k]->color;
+        lastPixel = ToPixel(lastColor * tint);
+      }
+      points[k].color = lastPixel;
+      points[k].uv =
+          region ? region->Map({Clamp01(corners[k]->uv.x), Clamp01(corners[k]->uv.y)}) : page.WhiteUv();
+    }
+    Append(page, points);
+  }
+}
+
+void DrawList::AddMesh(std::span<const Vertex> triangles, const Sprite* sprite, const Affine& localToScreen,
+                       Color tint) {
+  const auto corner = [triangles](size_t i) -> const Vertex& { return triangles[i]; };
+  AddTriangles(triangles.size(), corner, sprite, localToScreen, tint);
+}
+
+void DrawList::AddMesh(std::span<const Vertex> vertices, std::span<const int> indices, const Sprite* sprite,
+                       const Affine& localToScreen, Color tint) {
+  const auto corner = [vertices, indices](size_t i) -> const Vertex& { return vertices[indices[i]]; };
+  AddTriangles(indices.size(), corner, sprite, localToScreen, tint);
+}
+
+}  // namespace vantorel::engine
