@@ -1,0 +1,153 @@
+#include "game/collision/collision_system.h"
+
+#include <stdexcept>
+
+namespace voravelle {
+
+using namespace engine;
+
+CollisionSystem::~CollisionSystem() {
+  if (_instance == this) _instance = nullptr;
+}
+
+CollisionSystem& CollisionSystem::Instance() {
+  if (!_instance) throw std::logic_error("There is no collision system.");
+  return *_instance;
+}
+
+void CollisionSystem::Initialize(const Bounds& worldBounds, int xDivision, int yDivision) {
+  _worldMin = worldBounds.Min();
+  _worldMax = worldBounds.Max();
+  _division = {std::max(xDivision, 1), std::max(yDivision, 1)};
+  _divDistance = worldBounds.Size() / Vector2(_division);
+  _lastCell = _division - 1;
+  _takenSlots.assign(static_cast<size_t>(_division.x * _division.y), 0);
+  _divisions.assign(_takenSlots.size() * MaximumColliderPerDivision, nullptr);
+}
+
+void CollisionSystem::RegisterCollider(std::shared_ptr<CircleCollider> collider) {
+  CollisionSystem& system = Instance();
+  collider->_isRegistered = true;
+  if (!collider->IsTrigger()) system._checkers.push_back(collider.get());
+  system._customColliderList.push_back(std::move(collider));
+}
+
+inline Vector2Int CollisionSystem::CellAt(Vector2 inCells) const {
+  // Clamping first makes the cast round down, and keeps it defined for any float.
+  return {static_cast<int>(std::min(_lastCell.x, std::max(0.0f, inCells.x))),
+          static_cast<int>(std::min(_lastCell.y, std::max(0.0f, inCells.y)))};
+}
+
+inline CollisionSystem::CellRange CollisionSystem::CellsUnder(const CircleCollider& collider) const {
+  const Bounds box = collider.GetAABB();
+  return {CellAt(InCells(box.Min())), CellAt(InCells(box.Max()))};
+}
+
+inline std::span<CircleCollider* const> CollisionSystem::CollidersIn(int x, int y) const {
+  const size_t cell = IndexOf(x, y);
+  return {&_divisions[cell * MaximumColliderPerDivision], _takenSlots[cell]};
+}
+
+Vector2Int CollisionSystem::CalculateDivision(Vector2 position) const { return CellAt(InCells(position)); }
+
+Bounds CollisionSystem::CalculateDivisionBounds(Vector2Int cell) const {
+  return {_worldMin + (Vector2(cell) + 0.5f) * _divDistance, _divDistance / 2.0f};
+}
+
+void CollisionSystem::FrameStep() {
+  if (_divisions.empty()) return;
+  FillGrid();
+  // By index, since a listener may register more.
+  for (size_t i = 0; i < _checkers.size(); ++i) {
+    CircleCollider& checker = *_checkers[i];
+    if (checker._isRegistered && checker.IsEnabled()) CheckCollision(checker);
+  }
+}
+
+void CollisionSystem::FillGrid() {
+  std::ranges::fill(_takenSlots, 0);
+  bool anyDeleted = false;
+  for (const auto& collider : _customColliderList) {
+    if (!collider->_isRegistered) {
+      anyDeleted = true;
+      continue;
+    }
+    const auto [first, last] = CellsUnder(*collider);
+    for (int x = first.x; x <= last.x; ++x) {
+      for (int y = first.y; y <= last.y; ++y) {
+        const size_t cell = IndexOf(x, y);
+        uint16_t& taken = _takenSlots[cell];
+        if (taken < MaximumColliderPerDivision) {
+          _divisions[cell * MaximumColliderPerDivision + taken++] = collider.get();
+        }
+      }
+    }
+  }
+  if (!anyDeleted) return;
+  const auto isDeleted = [](const auto& collider) { return !collider->_isRegistered; };
+  std::erase_if(_checkers, isDeleted);
+  std::erase_if(_customColliderList, isDeleted);
+}
+
+void CollisionSystem::CheckCollision(CircleCollider& collider) const {
+  const auto [first, last] = CellsUnder(collider);
+  for (int x = first.x; x <= last.x; ++x) {
+    for (int y = first.y; y <= last.y; ++y) {
+      for (CircleCollider* other : CollidersIn(x, y)) {
+        if (other->Layer() == collider.Layer() || !other->IsEnabled()) continue;
+        if (!CircleCircleCollisionTest(collider, *other)) continue;
+        collider.CollisionOccured(*other);
+        other->CollisionOccured(collider);
+      }
+    }
+  }
+}
+
+CircleCollider* CollisionSystem::Raycast(Vector2 start, Vector2 end, int discardLayer) {
+  return Instance().RaycastInternal(start, end, discardLayer);
+}
+
+CircleCollider* CollisionSystem::RaycastInternal(Vector2 start, Vector2 end, int discardLayer) const {
+  if (_divisions.empty()) return nullptr;
+  for (Vector2* point : {&start, &end}) {
+    *point = {Clamp(point->x, _worldMin.x, _worldMax.x), Clamp(point->y, _worldMin.y, _worldMax.y)};
+  }
+  const Vector2 from = InCells(start);
+  const Vector2 to = InCells(end);
+  const Vector2 delta{std::abs(to.x - from.x), std::abs(to.y - from.y)};
+  const Vector2Int step{to.x > from.x ? 1 : -1, to.y > from.y ? 1 : -1};
+  Vector2Int cell = CellAt(from);
+  const Vector2Int lastCell = CellAt(to);
+
+  // Positive when the line leaves the current cell through its top or bottom, else through a side.
+  const Vector2 inside = from - Vector2(cell);
+  float error =
+      (step.x > 0 ? 1 - inside.x : inside.x) * delta.y - (step.y > 0 ? 1 - inside.y : inside.y) * delta.x;
+  if (delta.x == 0) error = std::numeric_limits<float>::infinity();
+  if (delta.y == 0) error = -std::numeric_limits<float>::infinity();
+
+  for (int movesLeft = std::abs(lastCell.x - cell.x) + std::abs(lastCell.y - cell.y);; --movesLeft) {
+    CircleCollider* nearest = nullptr;
+    float nearestHit = std::numeric_limits<float>::max();
+    for (CircleCollider* collider : CollidersIn(cell.x, cell.y)) {
+      if (collider->Layer() == discardLayer) continue;
+      const std::optional<float> hit = LineCircleCollisionTest(start, end, *collider);
+      if (hit && *hit < nearestHit) {
+        nearest = collider;
+        nearestHit = *hit;
+      }
+    }
+    if (nearest || movesLeft == 0) return nearest;
+
+    if (error > 0) {
+      cell.y += step.y;
+      error -= delta.x;
+    } else {
+      cell.x += step.x;
+      error += delta.y;
+    }
+    if (cell.x < 0 || cell.y < 0 || cell.x >= _division.x || cell.y >= _division.y) return nullptr;
+  }
+}
+
+}  // namespace voravelle

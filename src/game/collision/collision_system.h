@@ -1,0 +1,79 @@
+// Finds the contacts between circles, on a uniform grid that is rebuilt late in every frame. There is one
+// in the game, and it must be awake before the first collider is made. Main thread only.
+//
+// Every enabled collider that is no trigger looks through the cells that it covers, in the order of
+// registration. Both sides hear of each contact, once for every cell that they share.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/collision/circle_collider.h"
+
+namespace voravelle {
+
+class CollisionSystem : public engine::Component {
+ public:
+  // A full cell leaves further colliders out for that frame.
+  static constexpr int MaximumColliderPerDivision = 100;
+
+  ~CollisionSystem() override;
+
+  // What lies outside the bounds counts as lying in the nearest cell.
+  void Initialize(const engine::Bounds& worldBounds, int xDivision, int yDivision);
+
+  static void RegisterCollider(std::shared_ptr<CircleCollider> collider);
+  static void DeleteCollider(CustomCollider& collider) { collider._isRegistered = false; }
+
+  // Walks the cells from `start` to `end`, and stops in the first that holds a collider on the line through
+  // them. Reads the grid of the last frame step, so the result may be destroyed already, and is not to be
+  // kept beyond the next step.
+  static CircleCollider* Raycast(engine::Vector2 start, engine::Vector2 end, int discardLayer);
+
+  engine::Vector2Int CalculateDivision(engine::Vector2 position) const;
+  engine::Bounds CalculateDivisionBounds(engine::Vector2Int cell) const;
+
+  // Rebuilds the grid and reports the contacts. Allocates nothing.
+  void FrameStep();
+
+ private:
+  struct CellRange {
+    engine::Vector2Int first;
+    engine::Vector2Int last;
+  };
+
+  void Awake() override { _instance = this; }
+  void LateUpdate() override { FrameStep(); }
+
+  static CollisionSystem& Instance();
+
+  void FillGrid();
+  void CheckCollision(CircleCollider& collider) const;
+  CircleCollider* RaycastInternal(engine::Vector2 start, engine::Vector2 end, int discardLayer) const;
+
+  engine::Vector2 InCells(engine::Vector2 position) const { return (position - _worldMin) / _divDistance; }
+  engine::Vector2Int CellAt(engine::Vector2 inCells) const;
+  CellRange CellsUnder(const CircleCollider& collider) const;
+  size_t IndexOf(int x, int y) const { return static_cast<size_t>(x * _division.y + y); }
+  std::span<CircleCollider* const> CollidersIn(int x, int y) const;
+
+  static inline CollisionSystem* _instance = nullptr;
+
+  engine::Vector2 _worldMin{};
+  engine::Vector2 _worldMax{};
+  engine::Vector2Int _division{};
+  engine::Vector2 _divDistance{1, 1};
+  engine::Vector2 _lastCell{};
+  // MaximumColliderPerDivision slots for each cell, and how many of them are taken.
+  std::vector<CircleCollider*> _divisions;
+  std::vector<uint16_t> _takenSlots;
+  // Deleted colliders stay here, and so alive, until the grid that points to them is rebuilt.
+  std::vector<std::shared_ptr<CircleCollider>> _customColliderList;
+  // Those of the list that are no triggers.
+  std::vector<CircleCollider*> _checkers;
+};
+
+}  // namespace voravelle
