@@ -13,8 +13,8 @@ namespace {
 constexpr float CellsPerEm = 8;
 constexpr float NominalEmPixels = 64;
 constexpr float OutlineStepsPerEm = 128;
-// Room for smoothing, and for an outline that was rounded up to whole pixels.
-constexpr float Margin = 0.05f;
+// Room for the smoothed edge.
+constexpr float Margin = 0.04f;
 
 struct StoredGlyph {
   Glyph glyph;
@@ -35,6 +35,36 @@ Rect BoxAround(const Rect& ink, float margin) {
           Vector2{std::ceil(max.x), std::ceil(max.y)} / CellsPerEm};
 }
 
+bool IsOnEdge(const Bitmap& shape, int x, int y) {
+  return shape.At(x, y).a > 0 && std::min({shape.Nearest(x - 1, y).a, shape.Nearest(x + 1, y).a,
+                                           shape.Nearest(x, y - 1).a, shape.Nearest(x, y + 1).a}) < 255;
+}
+
+// Stamps a smooth disc on every pixel of the shape's edge. A pixel's coverage says how far through it the
+// edge runs, and the disc grows by as much.
+Bitmap Widen(const Bitmap& shape, float radius) {
+  Bitmap widened = shape;
+  const int reach = CeilToInt(radius) + 1;
+  const Vector2Int last = shape.Size() - 1;
+  const auto stamp = [&](int centerX, int centerY) {
+    const float extent = radius + static_cast<float>(shape.At(centerX, centerY).a) / 255;
+    for (int y = std::max(0, centerY - reach); y <= std::min(last.y, centerY + reach); ++y) {
+      for (int x = std::max(0, centerX - reach); x <= std::min(last.x, centerX + reach); ++x) {
+        Pixel& pixel = widened.At(x, y);
+        if (pixel.a == 255) continue;
+        const auto cover = static_cast<uint8_t>(255 * Clamp01(extent - Length({x - centerX, y - centerY})));
+        if (cover > pixel.a) pixel = {cover, cover, cover, cover};
+      }
+    }
+  };
+  for (int y = 0; y <= last.y; ++y) {
+    for (int x = 0; x <= last.x; ++x) {
+      if (IsOnEdge(shape, x, y)) stamp(x, y);
+    }
+  }
+  return widened;
+}
+
 StoredGlyph MakeGlyph(char32_t character, float outline) {
   const Rasteriser::GlyphMetrics metrics = Rasteriser::Current().MeasureGlyph(character);
   if (metrics.ink.Width() <= 0 || metrics.ink.Height() <= 0) return {{.advance = metrics.advance}};
@@ -42,13 +72,13 @@ StoredGlyph MakeGlyph(char32_t character, float outline) {
   const Rect box = BoxAround(metrics.ink, outline + Margin);
   const auto paint = [character, outline, box](Vector2Int size) {
     const float em = static_cast<float>(size.y) / box.Height();
-    return Rasteriser::Current().PaintGlyph({
+    const Bitmap plain = Rasteriser::Current().PaintGlyph({
         .character = character,
         .emSize = RoundToInt(em),
-        .outline = outline > 0 ? std::max(1, RoundToInt(outline * em)) : 0,
         .size = size,
         .pen = {RoundToInt(-box.min.x * em), RoundToInt(box.max.y * em)},
     });
+    return outline > 0 ? Widen(plain, outline * em) : plain;
   };
   auto sprite = std::make_unique<Sprite>("glyph", Sprite::Shape{box.Size() * NominalEmPixels}, paint);
   const Glyph glyph{sprite.get(), box, metrics.advance};

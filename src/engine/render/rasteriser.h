@@ -26,8 +26,6 @@ class Rasteriser {
   struct GlyphRequest {
     char32_t character = 0;
     int emSize = 0;
-    // How far the letter's shape is widened on every side.
-    int outline = 0;
     Vector2Int size{};
     // The pen's place, from the bitmap's upper-left corner.
     Vector2Int pen{};
