@@ -1,0 +1,83 @@
+#include "game/progress/progress_test.h"
+
+namespace voravelle {
+namespace {
+
+using engine::Preferences;
+using PlayerDataTest = ProgressTest;
+
+TEST_F(PlayerDataTest, AFreshInstallationHasTheDefaultsAndWritesOnlyTheMigrationFlag) {
+  PlayerData::Initialize();
+
+  EXPECT_EQ(Preferences::All(), (Preferences::Values{{"RemasteredDataConversionChecked", 1}}));
+  EXPECT_TRUE(PlayerData::IsFirstLaunch());
+  EXPECT_EQ(PlayerData::PlayerLevel(), 1);
+  EXPECT_EQ(PlayerData::Nickname(), "voravelle");
+  EXPECT_FALSE(PlayerData::NicknameExists());
+  EXPECT_EQ(PlayerData::OwnedGhostBoosterCount(), 3);
+}
+
+TEST_F(PlayerDataTest, CoinsFollowTheRemoteDefaultUntilFirstWritten) {
+  EXPECT_EQ(PlayerData::OwnedCoin(), 50);
+  RemoteConfigs::StartingGoldAmount = 500;
+  EXPECT_EQ(PlayerData::OwnedCoin(), 500);
+
+  PlayerData::SetOwnedCoin(0);
+  Relaunch();
+  EXPECT_EQ(PlayerData::OwnedCoin(), 0);
+}
+
+TEST_F(PlayerDataTest, TheNicknameIsTrimmedAndAnEmptyOneIgnored) {
+  PlayerData::SetNickname("  Pip Squeak ");
+  PlayerData::SetNickname("");
+  EXPECT_EQ(PlayerData::Nickname(), "Pip Squeak");
+
+  PlayerData::SetNickname("  ");
+  EXPECT_EQ(PlayerData::Nickname(), "");
+  EXPECT_TRUE(PlayerData::NicknameExists());
+}
+
+TEST_F(PlayerDataTest, TheOlderReleasesDataIsCopiedOnceAndLeftInPlace) {
+  const std::pair<const char*, int> numbers[] = {
+      {"bestScore", 900},          {"currentInterXp", 40},     {"currentXpLevel", 12},
+      {"coinCountPlayerHas", 777}, {"ghostBoosterYouHave", 1}, {"doubleGrowBoosterYouHave", 2},
+      {"rateusShown", 5},          {"lastSelectedSkin", 4},    {"lastSelectedSkinTypeIndex", 1}};
+  for (const auto& [key, value] : numbers) Preferences::SetInt(key, value);
+  Preferences::SetString("playerName", " Old Timer ");
+  Preferences::SetString("unlockedPrimativeSkins", "3_0_x_ 5");
+  Preferences::SetString("unlockedExperienceSkins", "1_2");
+  PlayerData::SetUnlockedSkinIDs("7");
+  Preferences::Values expected{{"PlayerBestScore", 900},
+                               {"PlayerNickname", "Old Timer"},
+                               {"PlayerCurrentXp", 40},
+                               {"PlayerLevel", 12},
+                               {"OwnedCoin", 777},
+                               {"OwnedGhostBoosterCount", 1},
+                               {"OwnedDoubleGrowBoosterCount", 2},
+                               {"RateUsPanelShown", 1},
+                               {"SelectedSkinID", 1004},
+                               {"UnlockedSkinIDs", "7_3_5_1001_1002"},
+                               {"RemasteredDataConversionChecked", 1}};
+  expected.merge(Preferences::All());
+
+  PlayerData::Initialize();
+  EXPECT_EQ(Preferences::All(), expected);
+
+  PlayerData::SetOwnedCoin(5);
+  Relaunch();
+  PlayerData::Initialize();
+  EXPECT_EQ(PlayerData::OwnedCoin(), 5);
+}
+
+TEST_F(PlayerDataTest, AnOlderSelectionWithoutATypeIsAStandardSkin) {
+  for (const auto& [old, expected] : {std::pair(4, 4), std::pair(-1, 0)}) {
+    Preferences::DeleteAll();
+    PlayerData::SetSelectedSkinID(9);
+    Preferences::SetInt("lastSelectedSkin", old);
+    PlayerData::Initialize();
+    EXPECT_EQ(PlayerData::SelectedSkinID(), expected);
+  }
+}
+
+}  // namespace
+}  // namespace voravelle

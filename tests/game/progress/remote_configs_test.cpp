@@ -1,0 +1,43 @@
+#include "game/progress/price_lists.h"
+#include "game/progress/progress_test.h"
+
+namespace voravelle {
+namespace {
+
+using namespace testing;
+using RemoteConfigsTest = ProgressTest;
+
+TEST_F(RemoteConfigsTest, EveryKeyAcceptsItsOwnDefault) {
+  EXPECT_EQ(RemoteConfigs::Keys.All().size(), 40u);
+  for (const auto& key : RemoteConfigs::Keys.All()) EXPECT_TRUE(key.Set(key.Value())) << key.Name();
+}
+
+TEST_F(RemoteConfigsTest, ValuesThatWouldBreakTheGameAreTurnedAway) {
+  const std::pair<const char*, sdk::RemoteValue> cases[] = {
+      {"VeteranSkinUnlockPerLevel", 0},         {"StandardModeEnemyCount", -1},
+      {"TimedModeEnemyCount", 2'000'000'000},   {"StandardModeMainPlayerStartLengthScore", 9},
+      {"TimedModeEnemyStartLengthScore", 0},    {"TimedModeGameDuration", 0},
+      {"StartMultiplier", 1'000'000},           {"GhostCoinPrice", -75},
+      {"StandardSkinPriceList", "4.100,5"},     {"StandardSkinPriceList", "4.cheap"},
+      {"StandardSkinPriceList", "4.100,4.200"}, {"TimedModeReviveOffers", "2_100,"},
+      {"TimedModeReviveOffers", "0_100"},       {"TimedModeReviveOffers", "2_-100"},
+  };
+  for (const auto& [name, value] : cases) {
+    const auto* key = RemoteConfigs::Keys.Find(name);
+    ASSERT_NE(key, nullptr) << name;
+    const auto before = key->Value();
+    ASSERT_EQ(value.index(), before.index()) << name;
+    EXPECT_FALSE(key->Set(value)) << name;
+    EXPECT_TRUE(key->Value() == before) << name;
+  }
+}
+
+TEST(PriceListsTest, AllowWhiteSpaceAndIgnoreExtraPieces) {
+  EXPECT_THAT(ParseSkinPriceList(" 4.100, 5 . 250.99 ,6.-1"),
+              Optional(ElementsAre(Pair(4, 100), Pair(5, 250), Pair(6, -1))));
+  EXPECT_THAT(ParseOfferList("5_350, 3 _ 0"), Optional(ElementsAre(SizeOffer{5, 350}, SizeOffer{3, 0})));
+  EXPECT_THAT(ParseOfferList(""), Optional(IsEmpty()));
+}
+
+}  // namespace
+}  // namespace voravelle
