@@ -1,7 +1,6 @@
 #include "engine/host/sdl.h"
 
 #include <new>
-#include <string_view>
 
 #include <fmt/core.h>
 
@@ -10,8 +9,17 @@
 namespace vantorel::engine {
 namespace {
 
-// With no display SDL silently falls back on a driver that shows nothing.
-bool ShowsNothing(std::string_view driver) { return driver == "offscreen" || driver == "dummy"; }
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+// Left to itself, SDL silently falls back on a driver that shows nothing.
+const char* DisplayDrivers() {
+  if (IsSet("DISPLAY")) return IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+  if (IsSet("WAYLAND_DISPLAY")) return "wayland";
+  throw StartupError("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY.");
+}
 
 Pixel* Row(const SDL_Surface& surface, int y) {
   return reinterpret_cast<Pixel*>(static_cast<char*>(surface.pixels) + y * surface.pitch);
@@ -28,14 +36,13 @@ Pixel Scaled(Pixel pixel, int numerator, int denominator) {
 
 SdlVideo::SdlVideo(Output output) {
   const bool offscreen = output == Output::Offscreen;
-  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  if (offscreen || !IsSet(SDL_HINT_VIDEODRIVER)) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(),
+                            SDL_HINT_OVERRIDE);
+  }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    throw StartupError(fmt::format("There is no display to draw on: {}.", SDL_GetError()));
-  }
-  if (!offscreen && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && ShowsNothing(SDL_GetCurrentVideoDriver())) {
-    SDL_Quit();
-    throw StartupError("There is no display to open a window on: set DISPLAY or WAYLAND_DISPLAY.");
+    throw StartupError(fmt::format("The display cannot be opened: {}.", SDL_GetError()));
   }
 }
 

@@ -1,0 +1,42 @@
+// One launch of the game, with no window of its own: the game's main, playtest, the system tests and the
+// benchmarks each make one and drive its runtime. There is one at a time, on the main thread.
+#pragma once
+
+#include <optional>
+
+#include "app/options.h"
+#include "desktop/journal.h"
+#include "engine/io/data_folder.h"
+#include "engine/io/json_reader.h"
+#include "engine/io/preferences.h"
+#include "engine/scene/runtime.h"
+
+namespace voravelle {
+
+class Application {
+ public:
+  // Loads all that can fail, and throws StartupError when something does. No component runs yet, so a
+  // window can be opened before Start. `clock` must outlive the application.
+  Application(const Options& options, const engine::Clock& clock);
+  // Quits, and waits until all is saved.
+  ~Application();
+
+  // Builds the scenes. Call it once.
+  void Start();
+
+  engine::Runtime& GetRuntime() { return _runtime; }
+  vantorel::desktop::Journal& GetJournal() { return _journal; }
+
+ private:
+  // In the order of starting. The folder is held before the journal is opened, so that a second copy of
+  // the game does not empty the first one's journal. What the scenes' components use stands before the
+  // runtime, and so outlives them.
+  std::optional<engine::JsonReader> _settingsOverrides;
+  std::optional<engine::JsonReader> _remoteConfig;
+  engine::DataFolder _dataFolder;
+  vantorel::desktop::Journal _journal;
+  engine::Preferences _preferences;
+  engine::Runtime _runtime;
+};
+
+}  // namespace voravelle
