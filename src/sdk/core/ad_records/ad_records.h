@@ -6,20 +6,23 @@
 #include <optional>
 #include <string>
 
+#include "sdk/core/text/enum_names.h"
+
 namespace vantorel::sdk {
 
 enum class AdType { Banner, Interstitial, Offerwall, Rewarded, AppOpen };
+VANTOREL_ENUM_NAMES(AdType, Banner, Interstitial, Offerwall, Rewarded, AppOpen)
 
 enum class AdPlatform { ApplovinMax, IronSource };
+VANTOREL_ENUM_NAMES(AdPlatform, ApplovinMax, IronSource)
 
 // The error codes of the failures that the SDK detects itself; a network's own codes are positive.
 enum class AdFailReason { Unknown = -1, NotReady = -2, DisplayFailed = -3, Offline = -4 };
-
-// The member's name, or the number of a value that has none.
-std::string ToString(AdType type);
-std::string ToString(AdPlatform platform);
+VANTOREL_ENUM_NAMES(AdFailReason, Unknown, NotReady, DisplayFailed, Offline)
 
 struct AdEvent {
+  const std::string& ToString() const { return AdEventName; }
+
   // The platform's name for what happened, such as "interstitial_missed_opportunity".
   std::string AdEventName;
   std::string Network;

@@ -6,15 +6,19 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "sdk/core/text/enum_names.h"
 
 namespace vantorel::sdk {
 
 enum class AudioAdPlatform { AudioMob, Odeeo, Dummy };
+VANTOREL_ENUM_NAMES(AudioAdPlatform, AudioMob, Odeeo, Dummy)
 
 enum class AudioAdFormat { Rewarded, Skippable };
+VANTOREL_ENUM_NAMES(AudioAdFormat, Rewarded, Skippable)
 
 // What is on the screen while the ad plays.
 enum class AudioAdType { None, Banner, Icon };
+VANTOREL_ENUM_NAMES(AudioAdType, None, Banner, Icon)
 
 enum class AudioAdRequestResult {
   Unknown,
@@ -24,6 +28,8 @@ enum class AudioAdRequestResult {
   Failed,
   FrequencyCapReached
 };
+VANTOREL_ENUM_NAMES(AudioAdRequestResult, Unknown, Finished, NoAdAvailable, SkippableRequestVolumeNotAudible,
+                    Failed, FrequencyCapReached)
 
 enum class AudioAdPlaybackResult {
   Unknown,
@@ -37,6 +43,8 @@ enum class AudioAdPlaybackResult {
   VolumeChanged,
   AdRemovedByDev
 };
+VANTOREL_ENUM_NAMES(AudioAdPlaybackResult, Unknown, Finished, Skipped, Stopped, Canceled, Failed, AdExpired,
+                    UserClose, VolumeChanged, AdRemovedByDev)
 
 enum class AudioAdPauseReason {
   Unknown,
@@ -46,14 +54,8 @@ enum class AudioAdPauseReason {
   AppInBackground,
   TimeScaleSetToZero
 };
-
-// The member's name, or the number of a value that has none.
-std::string ToString(AudioAdPlatform platform);
-std::string ToString(AudioAdFormat format);
-std::string ToString(AudioAdType type);
-std::string ToString(AudioAdRequestResult result);
-std::string ToString(AudioAdPlaybackResult result);
-std::string ToString(AudioAdPauseReason reason);
+VANTOREL_ENUM_NAMES(AudioAdPauseReason, Unknown, PhoneVolumeLowered, PhoneMuted, PauseMethodCalled,
+                    AppInBackground, TimeScaleSetToZero)
 
 // The sound of an ad. The network plays it; the SDK only reports on it.
 struct AudioClip {
