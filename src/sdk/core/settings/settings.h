@@ -11,6 +11,7 @@
 #include "engine/io/json_reader.h"
 #include "engine/scene/scene.h"
 #include "sdk/core/log/log_level.h"
+#include "sdk/core/settings/notification_period_time.h"
 #include "sdk/core/settings/sdk_configs.h"
 #include "sdk/core/settings/settings_enums.h"
 
@@ -61,17 +62,6 @@ struct VantorelBackendServerConfig {
   std::string apiKey;
 
   bool operator==(const VantorelBackendServerConfig&) const = default;
-};
-
-// The quiet hours of local notifications. Times of day are written "HHmm".
-struct NotificationPeriodTime {
-  // When notifications end for the night, and when they may start again.
-  std::string endHour = "0100";
-  std::string startHour = "0800";
-  // The spread of the random delay after the quiet hours.
-  float addMaxHours = 2;
-  // The most delayed notifications that are kept.
-  int maxQueueCount = 3;
 };
 
 // Whether a kind of module is wanted, and which bundles count as that kind.
