@@ -100,6 +100,15 @@ class SdlRasteriser final : public Rasteriser {
     return ToBitmap(std::move(surface));
   }
 
+  Bitmap DecodeImage(std::string_view bytes) override {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!source) return {};
+    const bool isKnown = IMG_isPNG(source) || IMG_isJPG(source);
+    SdlPtr<SDL_Surface> surface(isKnown ? IMG_Load_RW(source, 0) : nullptr);
+    SDL_RWclose(source);
+    return ToBitmap(std::move(surface));
+  }
+
   FontMetrics MeasureFont() override {
     TTF_Font* font = _main.measuring.get();
     return {Ems(TTF_FontAscent(font)), Ems(-TTF_FontDescent(font)), Ems(PixelMetrics(font, U'H').max.y)};

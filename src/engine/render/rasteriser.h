@@ -41,6 +41,8 @@ class Rasteriser {
 
   // At the size that the root element gives; empty when the text is not SVG.
   virtual Bitmap PaintSvg(std::string_view svg) = 0;
+  // The bytes of a PNG or JPEG file; empty for anything else.
+  virtual Bitmap DecodeImage(std::string_view bytes) = 0;
 
   // A character that the main font lacks comes from the fallback font.
   virtual FontMetrics MeasureFont() = 0;
