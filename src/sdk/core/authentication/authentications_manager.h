@@ -4,11 +4,18 @@
 
 #include <map>
 
+#include "engine/render/bitmap.h"
 #include "sdk/core/authentication/authentications_platform_base.h"
 #include "sdk/core/common/manager_base.h"
 #include "sdk/core/common/platform_list.h"
 
 namespace vantorel::sdk {
+
+// A downloaded picture.
+struct Texture {
+  std::string name;
+  engine::Bitmap pixels;
+};
 
 class AuthenticationsManager final : public ManagerBase, public PlatformList<AuthenticationsPlatformBase> {
  public:
@@ -39,6 +46,19 @@ class AuthenticationsManager final : public ManagerBase, public PlatformList<Aut
   void CallCustomApi(const std::string& query);
   // An empty list means every platform.
   void SetRequestLimit(int limit, const std::vector<AuthPlatform>& platforms = {});
+
+  // A failure is logged, and gives none or makes no callback.
+  using TextureCallback = std::function<void(Texture)>;
+  static engine::Task<std::optional<Texture>> GetUrlTextureAsync(std::string url,
+                                                                 std::string textureName = {});
+  static engine::Task<std::optional<Texture>> GetPictureTextureAsync(const Picture& picture,
+                                                                     std::string textureName = {}) {
+    return GetUrlTextureAsync(picture.data.url, std::move(textureName));
+  }
+  void GetUrlTexture(std::string url, TextureCallback onComplete, std::string textureName = {});
+  void GetPictureTexture(const Picture& picture, TextureCallback onComplete, std::string textureName = {}) {
+    GetUrlTexture(picture.data.url, std::move(onComplete), std::move(textureName));
+  }
 
   void Initialize(UnifiedConsentStatus consentStatus, bool, engine::DateTime) override;
   void OnDataSharableChanged(UnifiedConsentStatus status) override;
