@@ -50,7 +50,7 @@ class Control : public UiComponent, public PointerHandler {
   // in does not grey its buttons.
   PerControlState<ControlLook> looks{.highlighted = {.scale = 1.03f},
                                      .pressed = {Color::Rgb(0xDADADA), 0.95f},
-                                     .disabled = {Color::Rgb(0xA0A0A0, 0.8f)}};
+                                     .disabled = {Color::Rgb(0xC8C8C8, 0.6f)}};
   // For subclasses that show their state by swapping the sprite of an image.
   Image* targetImage = nullptr;
   PerControlState<const Sprite*> stateSprites;
