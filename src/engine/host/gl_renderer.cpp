@@ -85,9 +85,9 @@ void GlRenderer::Draw(const DrawList& list) {
 }
 
 void GlRenderer::DropClearedPages() {
-  // Ids only rise, and pages only go all at once.
   const auto& pages = Atlas::Instance().Pages();
-  _pages.erase(_pages.begin(), pages.empty() ? _pages.end() : _pages.lower_bound(pages.front().Id()));
+  std::erase_if(_pages,
+                [&](const auto& copy) { return std::ranges::count(pages, copy.first, &AtlasPage::Id) == 0; });
 }
 
 SDL_Texture* GlRenderer::UpToDateCopy(const AtlasPage& page) {

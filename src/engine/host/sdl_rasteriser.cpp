@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -110,11 +111,13 @@ class SdlRasteriser final : public Rasteriser {
   }
 
   FontMetrics MeasureFont() override {
+    const std::lock_guard lock(_fontMutex);
     TTF_Font* font = _main.measuring.get();
     return {Ems(TTF_FontAscent(font)), Ems(-TTF_FontDescent(font)), Ems(PixelMetrics(font, U'H').max.y)};
   }
 
   GlyphMetrics MeasureGlyph(char32_t character) override {
+    const std::lock_guard lock(_fontMutex);
     if (character < U' ') return {};
     const PixelMetrics metrics(FaceFor(character).measuring.get(), character);
     return {Ems(metrics.advance),
@@ -123,6 +126,7 @@ class SdlRasteriser final : public Rasteriser {
 
   // These fonts keep their kerning where only the shaping of a whole text finds it.
   float MeasureKerning(char32_t left, char32_t right) override {
+    const std::lock_guard lock(_fontMutex);
     const Face& face = FaceFor(left);
     if (left <= U' ' || right <= U' ' || &face != &FaceFor(right) || !face.Has(left) || !face.Has(right))
       return 0;
@@ -131,6 +135,7 @@ class SdlRasteriser final : public Rasteriser {
   }
 
   Bitmap PaintGlyph(const GlyphRequest& request) override {
+    const std::lock_guard lock(_fontMutex);
     TTF_Font* font = FaceFor(request.character).painting.get();
     TTF_SetFontSize(font, request.emSize);
     const Bitmap line = ToBitmap(
@@ -153,6 +158,7 @@ class SdlRasteriser final : public Rasteriser {
   // A character that neither has gets the fallback's sign for an unknown one.
   const Face& FaceFor(char32_t character) const { return _main.Has(character) ? _main : _fallback; }
 
+  std::mutex _fontMutex;
   TtfLibrary _library;
   Face _main{FindFont("LeagueSpartan-Black.otf", "fonts-league-spartan")};
   Face _fallback{FindFont("Comfortaa-Bold.ttf", "fonts-comfortaa")};

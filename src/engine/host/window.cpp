@@ -7,7 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/host/gl_renderer.h"
 #include "engine/host/input_translator.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas.h"
 #include "engine/render/stage.h"
 #include "engine/scene/runtime.h"
 
@@ -117,9 +117,11 @@ class Window::Loop {
   bool _minimised = false;
 };
 
-Window::Window(const Options& options) : _loop(std::make_unique<Loop>(options)) {}
+Window::Window(const Options& options) : _loop(std::make_unique<Loop>(options)) {
+  Atlas::Instance().SetRasterisesInBackground(true);
+}
 
-Window::~Window() = default;
+Window::~Window() { Atlas::Instance().SetRasterisesInBackground(false); }
 
 void Window::Run(Runtime& runtime) { _loop->Run(runtime); }
 

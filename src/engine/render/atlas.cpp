@@ -11,16 +11,11 @@ constexpr std::array LevelScales{0.125f, 0.1875f, 0.25f, 0.375f, 0.5f, 0.75f, 1.
 // Enlarging by this little does not show.
 constexpr float Tolerance = 1.05f;
 
-// A picture's edge is repeated around it, so that filtering never reaches a neighbour and tiles meet
-// without a seam.
-constexpr int Gutter = 1;
-constexpr int WhiteSize = 2;
-// What a page loses to a picture's gutter and to the white spot.
-constexpr int PageOverhead = WhiteSize + 4 * Gutter;
-constexpr int LargestSide = Atlas::PageSize - PageOverhead;
+constexpr int LargestSide = Atlas::PageSize - AtlasPage::Overhead;
 // A picture with more texels gets a page to itself.
 constexpr int LargestSharedArea = Atlas::PageSize * Atlas::PageSize / 8;
-constexpr int64_t TexelBudget = int64_t{12} * Atlas::PageSize * Atlas::PageSize;
+// What can be rasterised within a frame, to stand in for a large picture.
+constexpr int StopgapArea = 256 * 256;
 
 size_t LevelFor(const Sprite& sprite, float scale) {
   const float wanted = std::min(scale / Tolerance, LargestSide / std::max(sprite.Size().x, sprite.Size().y));
@@ -35,43 +30,23 @@ Vector2Int PixelSize(const Sprite& sprite, size_t level) {
   return {std::max(1, RoundToInt(size.x * fit)), std::max(1, RoundToInt(size.y * fit))};
 }
 
+int TexelsIn(Vector2Int size) { return size.x * size.y; }
+
+Bitmap PaintOrBlank(const Sprite& sprite, size_t level) {
+  Bitmap picture = sprite.Paint(PixelSize(sprite, level));
+  if (!picture.IsEmpty()) return picture;
+  Log::Error("The sprite {} cannot be drawn.", sprite.Name());
+  return Bitmap({1, 1});
+}
+
+AtlasPage PaintOwnPage(const Sprite& sprite, size_t level) {
+  const Bitmap picture = PaintOrBlank(sprite, level);
+  AtlasPage page(picture.Size() + AtlasPage::Overhead);
+  page.Add(picture);
+  return page;
+}
+
 }  // namespace
-
-AtlasPage::AtlasPage(uint64_t id, Vector2Int size) : _id(id), _pixels(size) {
-  Bitmap white({WhiteSize, WhiteSize});
-  for (int i = 0; i < WhiteSize * WhiteSize; ++i)
-    white.At(i % WhiteSize, i / WhiteSize) = {255, 255, 255, 255};
-  _whiteUv = Vector2(Add(white).value().corner + WhiteSize / 2) / Vector2(size);
-}
-
-std::optional<Vector2Int> AtlasPage::Reserve(Vector2Int size) {
-  const Vector2Int room = _pixels.Size();
-  Shelf* best = nullptr;
-  for (Shelf& shelf : _shelves) {
-    const bool fits = size.y <= shelf.height && shelf.used + size.x <= room.x;
-    if (fits && (!best || shelf.height < best->height)) best = &shelf;
-  }
-  const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-  const bool wasteful = !best || best->height > size.y * 3 / 2;
-  if (wasteful && size.x <= room.x && top + size.y <= room.y) {
-    best = &_shelves.emplace_back(Shelf{top, size.y, 0});
-  }
-  if (!best) return std::nullopt;
-  return Vector2Int{std::exchange(best->used, best->used + size.x), best->top};
-}
-
-std::optional<AtlasPage::Area> AtlasPage::Add(const Bitmap& picture) {
-  const Vector2Int size = picture.Size() + 2 * Gutter;
-  const std::optional<Vector2Int> corner = Reserve(size);
-  if (!corner) return std::nullopt;
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x) {
-      _pixels.At(corner->x + x, corner->y + y) = picture.Nearest(x - Gutter, y - Gutter);
-    }
-  }
-  _writes.push_back({*corner, size});
-  return Area{*corner + Gutter, picture.Size()};
-}
 
 Atlas& Atlas::Instance() {
   static Atlas atlas;
@@ -88,42 +63,61 @@ const AtlasRegion& Atlas::Place(const Sprite& sprite, float scale) {
 }
 
 const AtlasRegion& Atlas::Rasterise(const Sprite& sprite, size_t level) {
-  Bitmap picture = sprite.Paint(PixelSize(sprite, level));
-  if (picture.IsEmpty()) {
-    Log::Error("The sprite {} cannot be drawn.", sprite.Name());
-    picture = Bitmap({1, 1});
+  if (TexelsIn(PixelSize(sprite, level)) <= LargestSharedArea) {
+    return AddToSharedPage(sprite, level, PaintOrBlank(sprite, level));
+  }
+  if (_worker && level > 0) return RasteriseInBackground(sprite, level);
+  return Register(sprite, level, _pages.emplace_back(PaintOwnPage(sprite, level)));
+}
+
+const AtlasRegion& Atlas::RasteriseInBackground(const Sprite& sprite, size_t level) {
+  const auto [job, isNew] = _underWay.try_emplace({&sprite, level});
+  if (isNew) job->second = _worker->Run([&sprite, level] { return PaintOwnPage(sprite, level); });
+  if (job->second.IsReady()) {
+    return Register(sprite, level, _pages.emplace_back(_underWay.extract(job).mapped().Take()));
   }
 
-  const bool shared = picture.Size().x * picture.Size().y <= LargestSharedArea;
-  AtlasPage* page = nullptr;
-  std::optional<AtlasPage::Area> area;
-  for (auto next = _pages.begin(); shared && !area && next != _pages.end(); ++next) {
-    page = &*next;
-    area = page->Add(picture);
+  for (size_t other = Sprite::LevelCount; other-- > 0;) {
+    if (sprite._regions[other]) return *sprite._regions[other];
   }
-  if (!area) {
-    page = &AddPage(shared ? Vector2Int{PageSize, PageSize} : picture.Size() + PageOverhead);
-    area = page->Add(picture).value();
-  }
+  while (level > 0 && TexelsIn(PixelSize(sprite, level)) > StopgapArea) --level;
+  return Rasterise(sprite, level);
+}
 
-  const Vector2 pageSize = page->Pixels().Size();
-  const Vector2 lowerLeft = area->corner + Vector2Int{0, area->size.y};
-  const Vector2 span = area->size * Vector2Int{1, -1};
-  const AtlasRegion& region =
-      _regions.emplace_back(AtlasRegion{&sprite, page, lowerLeft / pageSize, span / pageSize});
+const AtlasRegion& Atlas::AddToSharedPage(const Sprite& sprite, size_t level, const Bitmap& picture) {
+  for (AtlasPage& page : _pages) {
+    if (page.Add(picture)) return Register(sprite, level, page);
+  }
+  _pages.emplace_back(Vector2Int{PageSize, PageSize}).Add(picture);
+  return Register(sprite, level, _pages.back());
+}
+
+const AtlasRegion& Atlas::Register(const Sprite& sprite, size_t level, const AtlasPage& page) {
+  const AtlasPage::Area& written = page.Writes().back();
+  const Vector2 corner = written.corner + AtlasPage::Gutter;
+  const Vector2 size = written.size - 2 * AtlasPage::Gutter;
+  const Vector2 pageSize = page.Pixels().Size();
+  const AtlasRegion& region = _regions.emplace_back(AtlasRegion{
+      &sprite, &page, (corner + Vector2{0, size.y}) / pageSize, Vector2{size.x, -size.y} / pageSize});
   const bool isNew = !sprite.HasTexture();
   sprite._regions[level] = &region;
   if (isNew) OnSpriteAvailable.Raise(sprite);
   return region;
 }
 
-AtlasPage& Atlas::AddPage(Vector2Int size) { return _pages.emplace_back(_nextPageId++, size); }
+const AtlasPage& Atlas::AnyPage() {
+  return _pages.empty() ? _pages.emplace_back(Vector2Int{PageSize, PageSize}) : _pages.front();
+}
 
-const AtlasPage& Atlas::AnyPage() { return _pages.empty() ? AddPage({PageSize, PageSize}) : _pages.front(); }
+void Atlas::SetRasterisesInBackground(bool inBackground) {
+  _worker.reset();
+  _underWay.clear();
+  if (inBackground) _worker.emplace();
+}
 
 int64_t Atlas::TexelCount() const {
   int64_t count = 0;
-  for (const AtlasPage& page : _pages) count += page.Pixels().Size().x * page.Pixels().Size().y;
+  for (const AtlasPage& page : _pages) count += TexelsIn(page.Pixels().Size());
   return count;
 }
 
@@ -131,7 +125,7 @@ void Atlas::Trim() {
   const int64_t count = TexelCount();
   if (!_texelsInUse) _texelsInUse = count;
   // A frame that needs more than the budget by itself must not be rasterised over and over.
-  if (count <= TexelBudget + *_texelsInUse) return;
+  if (count <= texelBudget + *_texelsInUse) return;
   Clear();
   _texelsInUse.reset();
 }
@@ -140,6 +134,7 @@ void Atlas::Clear() {
   for (const AtlasRegion& region : _regions) region.sprite->_regions = {};
   _regions.clear();
   _pages.clear();
+  _underWay.clear();
   _texelsInUse = 0;
 }
 

@@ -4,50 +4,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
-#include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/worker.h"
+#include "engine/render/atlas_page.h"
 #include "engine/render/sprite.h"
 
 namespace vantorel::engine {
-
-class AtlasPage {
- public:
-  // In pixels from the upper-left corner.
-  struct Area {
-    Vector2Int corner{};
-    Vector2Int size{};
-  };
-
-  AtlasPage(uint64_t id, Vector2Int size);
-
-  // Never used again for another page.
-  uint64_t Id() const { return _id; }
-  const Bitmap& Pixels() const { return _pixels; }
-  // All that has been written, oldest first: whoever keeps a copy of the page uploads what is new.
-  const std::vector<Area>& Writes() const { return _writes; }
-  // Every page has a white spot, so a plain shape never starts a batch.
-  Vector2 WhiteUv() const { return _whiteUv; }
-
-  // Where the picture went; nothing when there is no room.
-  std::optional<Area> Add(const Bitmap& picture);
-
- private:
-  struct Shelf {
-    int top;
-    int height;
-    int used;
-  };
-
-  std::optional<Vector2Int> Reserve(Vector2Int size);
-
-  uint64_t _id;
-  Bitmap _pixels;
-  std::vector<Area> _writes;
-  std::vector<Shelf> _shelves;
-  Vector2 _whiteUv{};
-};
 
 // Where one rasterisation of a sprite lies.
 struct AtlasRegion {
@@ -73,9 +38,17 @@ class Atlas {
   const AtlasPage& AnyPage();
   const std::deque<AtlasPage>& Pages() const { return _pages; }
 
+  // A large picture takes a tenth of a second to rasterise. While this is on, a worker does that, and Place
+  // gives a coarser picture meanwhile. Leave it off where frames must be repeatable. Switching it off waits
+  // for the worker.
+  void SetRasterisesInBackground(bool inBackground);
+
   // Between frames: starts afresh when sizes that are no longer drawn have piled up.
   void Trim();
   void Clear();
+
+  // What Trim lets pile up.
+  int64_t texelBudget = int64_t{20} * PageSize * PageSize;
 
   // A sprite that had no texture has one now. Raised while a frame is drawn, so a handler may mark things
   // as dirty but must leave the scene's tree alone.
@@ -85,12 +58,16 @@ class Atlas {
   Atlas() = default;
 
   const AtlasRegion& Rasterise(const Sprite& sprite, size_t level);
-  AtlasPage& AddPage(Vector2Int size);
+  const AtlasRegion& RasteriseInBackground(const Sprite& sprite, size_t level);
+  const AtlasRegion& AddToSharedPage(const Sprite& sprite, size_t level, const Bitmap& picture);
+  // The sprite is what was last written to the page.
+  const AtlasRegion& Register(const Sprite& sprite, size_t level, const AtlasPage& page);
   int64_t TexelCount() const;
 
   std::deque<AtlasPage> _pages;
   std::deque<AtlasRegion> _regions;
-  uint64_t _nextPageId = 1;
+  std::map<std::pair<const Sprite*, size_t>, Future<AtlasPage>> _underWay;
+  std::optional<Worker> _worker;
   // What the first frame after the last Trim needed; nothing until that frame has been drawn.
   std::optional<int64_t> _texelsInUse = 0;
 };

@@ -1,5 +1,5 @@
 // What turns art and letters into pixels. engine/host implements it, and needs no window for that.
-// Main thread only.
+// Install it on the main thread; its operations are safe from any.
 #pragma once
 
 #include <memory>

@@ -34,7 +34,7 @@ class Sprite {
     Vector2 pivot{0.5f, 0.5f};
     SpriteBorder border;
   };
-  // Gives the picture at exactly that many pixels, or an empty bitmap when it cannot.
+  // Gives the picture at exactly that many pixels, or an empty bitmap when it cannot. A worker may call it.
   using Painter = std::function<Bitmap(Vector2Int size)>;
 
   Sprite(std::string name, const Shape& shape, Painter painter);

@@ -86,15 +86,30 @@ TEST_F(SpritesTest, TheAtlasRasterisesOncePerSizeAndAnnouncesTheFirst) {
 
 TEST_F(SpritesTest, TheAtlasDropsWhatHasPiledUpButNotAFrameThatNeedsItAll) {
   Atlas& atlas = Atlas::Instance();
-  std::deque<Sprite> huge;
-  for (int i = 0; i < 13; ++i)
-    huge.emplace_back("huge", Sprite::Shape{{3000, 3000}}, [](auto size) { return Bitmap(size); });
+  const int64_t budget = std::exchange(atlas.texelBudget, 1000);
   for (const bool kept : {false, true, true}) {
-    for (const Sprite& sprite : huge)
-      EXPECT_LE(atlas.Place(sprite, 1).page->Pixels().Size().x, Atlas::PageSize);
+    atlas.Place(Quarter(), 1);
     atlas.Trim();
-    EXPECT_EQ(huge.front().HasTexture(), kept);
+    EXPECT_EQ(Quarter().HasTexture(), kept);
   }
+  atlas.texelBudget = budget;
+}
+
+TEST_F(SpritesTest, ALargePictureIsCoarseUntilTheWorkerHasPaintedIt) {
+  std::atomic<bool> mayFinish = false;
+  const Sprite ground("ground", {{500, 500}}, [&](Vector2Int size) {
+    if (size.x > 500) mayFinish.wait(false);
+    return Bitmap(size);
+  });
+  Atlas& atlas = Atlas::Instance();
+  const auto width = [&] { return RoundToInt(TexelsOf(atlas.Place(ground, 100)).x); };
+  atlas.SetRasterisesInBackground(true);
+  EXPECT_EQ(width(), 250);
+  EXPECT_EQ(width(), 250);
+  mayFinish = true;
+  mayFinish.notify_all();
+  EXPECT_TRUE(StepInRealTimeUntil([&] { return width() == Atlas::PageSize - AtlasPage::Overhead; }));
+  atlas.SetRasterisesInBackground(false);
   atlas.Clear();
 }
 
