@@ -9,6 +9,7 @@
 #include "engine/host/sdl_rasteriser.h"
 #include "engine/io/network.h"
 #include "engine/io/resources.h"
+#include "engine/ui/debug_console.h"
 
 namespace voravelle {
 
@@ -50,6 +51,9 @@ Application::Application(const Options& options, const Clock& clock)
 
 Application::~Application() { _runtime.Quit(); }
 
-void Application::Start() {}
+void Application::Start() {
+  // F1 works from its first use on.
+  DebugConsole::Instance();
+}
 
 }  // namespace voravelle

@@ -19,6 +19,8 @@ int Play(const Options& options) {
   });
   application.Start();
   window.Run(application.GetRuntime());
+  // While the window is still there.
+  application.GetRuntime().Quit();
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/host/gl_renderer.h"
 #include "engine/host/input_translator.h"
+#include "engine/host/sdl_system_services.h"
 #include "engine/render/atlas.h"
 #include "engine/render/stage.h"
 #include "engine/scene/runtime.h"
@@ -43,6 +44,7 @@ class Window::Loop {
   explicit Loop(const Options& options) : _window(Open(options)) { MeasureScreen(); }
 
   void Run(Runtime& runtime) {
+    SystemServices::Install(std::make_unique<SdlSystemServices>());
     while (TakeEvents(runtime)) {
       MeasureScreen();
       runtime.Step();
@@ -52,7 +54,6 @@ class Window::Loop {
       }
       WaitForNextFrame(runtime.IsInBackground() ? BackgroundFrameRate : FrameRate());
     }
-    runtime.Quit();
   }
 
  private:

@@ -26,7 +26,8 @@ class Window {
   explicit Window(const Options& options);
   ~Window();
 
-  // Runs and shows frames at Time's target rate, until the player quits; then quits the runtime.
+  // Runs and shows frames at Time's target rate, until the player quits. The runtime gets the desktop's
+  // clipboard and browser.
   void Run(Runtime& runtime);
 
  private:
