@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/math.h"
 #include "game/namespaces.h"
 
@@ -16,12 +17,16 @@ namespace voravelle {
 struct LevelSkinSettings {
   // A square number of tiles, row by row from the top left, each one world unit across.
   std::vector<const engine::Sprite*> backgroundSprites;
+
+  int TilesPerSide() const { return engine::RoundToInt(std::sqrt(backgroundSprites.size())); }
 };
 
 struct LevelData {
   std::string name;
   float levelSize = 100;
   LevelSkinSettings levelSkinSettings;
+  // What shows beyond the edge.
+  engine::Color outsideColor = engine::Color::Black();
 
   // From the origin to `levelSize` on both axes.
   engine::Bounds GetLevelBounds() const {
