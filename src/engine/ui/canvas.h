@@ -36,6 +36,10 @@ class CanvasGroup final : public UiComponent {
   static float AlphaAt(const SceneObject& object);
   static bool IsInteractableAt(const SceneObject& object);
 
+  // For Tween::Fade.
+  float Alpha() const { return alpha; }
+  void SetAlpha(float value) { alpha = value; }
+
   // Sets all three fields.
   void SetShown(bool shown);
 

@@ -18,6 +18,7 @@ class Graphic : public UiComponent {
  public:
   Color GetColor() const { return _color; }
   void SetColor(Color color) { Change(_color, color); }
+  float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
 
   const std::shared_ptr<Material>& GetMaterial() const { return _material; }

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/ui/debug_console.h"
 #include "engine/ui/dialog.h"
 #include "sdk/core/panels/admin_panel.h"
 #include "sdk/core/panels/dummy_ad_panels.h"
@@ -16,8 +17,15 @@ using dialog::ButtonKind;
 
 namespace {
 
-// Above all of the game's own canvases.
-enum SortingOrder { BannerOrder = 900, FullScreenAdOrder, ConsentOrder, AdminOrder, ToastOrder };
+// Above all of the game's own canvases. The admin panel is opened from the debug console, so it lies above
+// that.
+enum SortingOrder {
+  BannerOrder = 900,
+  FullScreenAdOrder,
+  ConsentOrder,
+  AdminOrder = DebugConsole::SortingOrder + 1,
+  ToastOrder
+};
 
 constexpr Vector2 ButtonSize{440, 104};
 constexpr Vector2 LinkSize{340, 80};
