@@ -11,73 +11,58 @@ namespace vantorel::sdk {
 using Platform = AnalyticsPlatformBase;
 
 AnalyticsManager::AnalyticsManager(SdkContext& context)
-    : ManagerBase(context, "AnalyticsManager", ManagerInitializeTime::ConsentResult) {
-  for (auto& platform : CreatePlatformList<Platform, DummyAnalyticsPlatform>(
-           context, ModuleType::Analytic, "analytics", "AnalyticsManager")) {
-    _outlets.push_back({std::move(platform), std::make_unique<AnalyticsCacher>()});
-  }
+    : ManagerBase(context, "AnalyticsManager", ManagerInitializeTime::ConsentResult),
+      PlatformList(CreatePlatformList<Platform, DummyAnalyticsPlatform>(context, ModuleType::Analytic,
+                                                                        "analytics", "AnalyticsManager")) {
+  for (const auto& platform : _platforms) _analyticsCacherTable.try_emplace(platform.get());
   SDKLog::Info("Analytics Manager created.");
 }
 
 void AnalyticsManager::Initialize(UnifiedConsentStatus status, bool isFirstSession, engine::DateTime) {
   SDKLog::Info("Initializing Analytics Manager.");
   _isFirstSession = isFirstSession;
-  for (Outlet& outlet : _outlets) {
-    outlet.platform->OnInitializeFinished.Add([this, &outlet] { OnPlatformStarted(outlet); });
-    outlet.platform->Initialize(status);
+  for (const auto& platform : _platforms) {
+    platform->OnInitializeFinished.Add([this, started = platform.get()] { OnPlatformStarted(*started); });
+    platform->Initialize(status);
   }
 }
 
-void AnalyticsManager::OnPlatformStarted(Outlet& outlet) {
-  if (const auto cacher = std::move(outlet.cacher)) cacher->ApplyCachedDataToPlatform(*outlet.platform);
+void AnalyticsManager::OnPlatformStarted(Platform& platform) {
+  if (const auto cacher = _analyticsCacherTable.extract(&platform))
+    cacher.mapped().ApplyCachedDataToPlatform(platform);
   if (!_isFirstSession) return;
-  outlet.platform->LogGenericEvent(FirstSessionEventName);
-  outlet.platform->SetUserProperty(FirstSessionTimeUserPropertyKey,
-                                   std::to_string(engine::Time::UtcNow().UnixSeconds()));
+  platform.LogGenericEvent(FirstSessionEventName);
+  platform.SetUserProperty(FirstSessionTimeUserPropertyKey,
+                           std::to_string(engine::Time::UtcNow().UnixSeconds()));
 }
 
 void AnalyticsManager::OnDataSharableChanged(UnifiedConsentStatus status) {
-  for (const Outlet& outlet : _outlets) outlet.platform->DataSharableChanged(status);
+  for (const auto& platform : _platforms) platform->DataSharableChanged(status);
 }
 
 void AnalyticsManager::OnApplicationPause(bool pause, bool) {
-  for (const Outlet& outlet : _outlets) outlet.platform->OnApplicationPause(pause);
-}
-
-const AnalyticsManager::Outlet* AnalyticsManager::Find(AnalyticPlatform id) const {
-  const auto found =
-      std::ranges::find(_outlets, id, [](const Outlet& outlet) { return outlet.platform->PlatformID(); });
-  return found == _outlets.end() ? nullptr : &*found;
+  for (const auto& platform : _platforms) platform->OnApplicationPause(pause);
 }
 
 Platform* AnalyticsManager::GetAnalyticsPlatform(AnalyticPlatform id) const {
-  const Outlet* outlet = Find(id);
-  return outlet ? outlet->platform.get() : nullptr;
-}
-
-std::optional<std::string> AnalyticsManager::GetPlatformID(int index) const {
-  if (!IsIndex(index)) return std::nullopt;
-  return NameOf(_outlets[index].platform->PlatformID());
-}
-
-bool AnalyticsManager::GetPlatformInitializeStatus(int index) const {
-  return IsIndex(index) && _outlets[index].platform->IsInitialized();
+  const auto found = std::ranges::find(_platforms, id, &Platform::PlatformID);
+  return found == _platforms.end() ? nullptr : found->get();
 }
 
 std::vector<std::pair<std::string, std::string>> AnalyticsManager::GetUserIdsEachPlatform() const {
   std::vector<std::pair<std::string, std::string>> ids;
-  for (const Outlet& outlet : _outlets) ids.push_back(outlet.platform->GetUserId());
+  for (const auto& platform : _platforms) ids.push_back(platform->GetUserId());
   return ids;
 }
 
 void AnalyticsManager::SetUserId(const std::string& userId) {
-  for (const Outlet& outlet : _outlets) outlet.platform->SetUserId(userId);
+  for (const auto& platform : _platforms) platform->SetUserId(userId);
 }
 
 void AnalyticsManager::SetUserProperty(const std::string& name, const std::string& value) {
   SDKLog::Info("Setting user property with name-value '{}' : '{}' ", name, value);
-  for (const Outlet& outlet : _outlets) {
-    if (outlet.platform->IsInitialized()) outlet.platform->SetUserProperty(name, value);
+  for (const auto& platform : _platforms) {
+    if (platform->IsInitialized()) platform->SetUserProperty(name, value);
   }
 }
 
@@ -88,7 +73,7 @@ void AnalyticsManager::LogGenericEvent(const std::string& key) {
 
 void AnalyticsManager::LogGenericEvent(const std::string& key, AnalyticPlatform target) {
   SDKLog::Info("Sending generic {} log event with key '{}'", target, key);
-  if (const Outlet* outlet = Find(target)) Send(*outlet, __func__, &Platform::LogGenericEvent, key);
+  Send(GetAnalyticsPlatform(target), __func__, &Platform::LogGenericEvent, key);
 }
 
 void AnalyticsManager::LogGenericEventWithValue(const std::string& key, float value,
@@ -100,9 +85,7 @@ void AnalyticsManager::LogGenericEventWithValue(const std::string& key, float va
 void AnalyticsManager::LogGenericEventWithValue(const std::string& key, float value, AnalyticPlatform target,
                                                 const AnalyticsParams& parameters) {
   SDKLog::Info("Sending generic valued {} log event with key '{}'", target, key);
-  if (const Outlet* outlet = Find(target)) {
-    Send(*outlet, __func__, &Platform::LogGenericEventWithValue, key, value, parameters);
-  }
+  Send(GetAnalyticsPlatform(target), __func__, &Platform::LogGenericEventWithValue, key, value, parameters);
 }
 
 void AnalyticsManager::LogGenericEventWithParams(const std::string& key, const AnalyticsParams& parameters) {
@@ -113,9 +96,7 @@ void AnalyticsManager::LogGenericEventWithParams(const std::string& key, const A
 void AnalyticsManager::LogGenericEventWithParams(const std::string& key, AnalyticPlatform target,
                                                  const AnalyticsParams& parameters) {
   SDKLog::Info("Sending generic parametered {} log event with key '{}'", target, key);
-  if (const Outlet* outlet = Find(target)) {
-    Send(*outlet, __func__, &Platform::LogGenericEventWithParams, key, parameters);
-  }
+  Send(GetAnalyticsPlatform(target), __func__, &Platform::LogGenericEventWithParams, key, parameters);
 }
 
 void AnalyticsManager::LogGenericEventWithParams(const std::string& key, const std::string& name,

@@ -2,7 +2,7 @@
 // reports when it does, in the order in which they were made. Main thread only.
 #pragma once
 
-#include <memory>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,10 +11,11 @@
 #include "sdk/core/analytics/analytics_cacher.h"
 #include "sdk/core/analytics/analytics_platform_base.h"
 #include "sdk/core/common/manager_base.h"
+#include "sdk/core/common/platform_list.h"
 
 namespace vantorel::sdk {
 
-class AnalyticsManager final : public ManagerBase {
+class AnalyticsManager final : public ManagerBase, public PlatformList<AnalyticsPlatformBase> {
  public:
   static constexpr char FirstSessionEventName[] = "FirstSession";
   static constexpr char FirstSessionTimeUserPropertyKey[] = "FirstSessionTime";
@@ -27,12 +28,8 @@ class AnalyticsManager final : public ManagerBase {
   void OnRemoteConfigLoaded() override {}
   void OnApplicationPause(bool pause, bool fromSdk) override;
 
-  int PlatformCount() const { return static_cast<int>(_outlets.size()); }
   // Null when it is not installed.
   AnalyticsPlatformBase* GetAnalyticsPlatform(AnalyticPlatform id) const;
-  // None, and false, for an index that is out of range.
-  std::optional<std::string> GetPlatformID(int index) const;
-  bool GetPlatformInitializeStatus(int index) const;
   std::vector<std::pair<std::string, std::string>> GetUserIdsEachPlatform() const;
 
   // Reaches every platform at once, started or not.
@@ -135,40 +132,34 @@ class AnalyticsManager final : public ManagerBase {
   engine::Event<const std::string&, const std::string&> OnABTestDataUpdated;
 
  private:
-  struct Outlet {
-    std::unique_ptr<AnalyticsPlatformBase> platform;
-    // Until the platform has started.
-    std::unique_ptr<AnalyticsCacher> cacher;
-  };
+  void OnPlatformStarted(AnalyticsPlatformBase& platform);
 
-  const Outlet* Find(AnalyticPlatform id) const;
-  bool IsIndex(int index) const { return index >= 0 && index < PlatformCount(); }
-  void OnPlatformStarted(Outlet& outlet);
-
-  // Calls `operation` on the outlet's platform, now or when it has started. `name` must be a literal.
+  // Calls `operation` on the platform, if there is one, now or when it has started. `name` is a literal.
   template <class Operation, class... Args>
-  static void Send(const Outlet& outlet, const char* name, Operation operation, const Args&... args) {
-    if (outlet.platform->IsInitialized()) {
-      (*outlet.platform.*operation)(args...);
+  void Send(AnalyticsPlatformBase* platform, const char* name, Operation operation, const Args&... args) {
+    if (!platform) return;
+    const auto call = [=](AnalyticsPlatformBase& target) { (target.*operation)(args...); };
+    if (platform->IsInitialized()) {
+      call(*platform);
     } else {
-      outlet.cacher->AddMethodToCache(
-          name, [=](AnalyticsPlatformBase& platform) { (platform.*operation)(args...); });
+      _analyticsCacherTable[platform].AddMethodToCache(name, call);
     }
   }
 
   template <class Operation, class... Args>
-  void FanOut(const char* name, Operation operation, const Args&... args) const {
-    for (const Outlet& outlet : _outlets) Send(outlet, name, operation, args...);
+  void FanOut(const char* name, Operation operation, const Args&... args) {
+    for (const auto& platform : _platforms) Send(platform.get(), name, operation, args...);
   }
 
   // The same, after a line in the log.
   template <class Operation, class... Args>
-  void Report(const char* name, Operation operation, const Args&... args) const {
+  void Report(const char* name, Operation operation, const Args&... args) {
     SDKLog::Write(LogLevel::Info, "Sending event to the analytics platforms.", name);
     FanOut(name, operation, args...);
   }
 
-  std::vector<Outlet> _outlets;
+  // One for each platform that has not started.
+  std::map<const AnalyticsPlatformBase*, AnalyticsCacher> _analyticsCacherTable;
   bool _isFirstSession = false;
 };
 
