@@ -66,9 +66,9 @@ PrivacyPolicyPanel& MakePrivacyPolicyPanel(SceneObject& parent, const std::strin
   float inset = 380;
   for (const char* purpose : {"Ads that suit your interests", "Statistics that help us improve the game",
                               "Learning which ads bring us new players"}) {
-    Image& row = dialog::MakePanel(gdpr, "Purpose", ui::TopStrip(64, inset, 200), dialog::Shade);
-    row.SetBorderScale(0.5f);
-    ui::MakeText(row, "Label", ui::Fill(24, 0, 24, 0), purpose, {.size = 34, .color = dialog::Ink});
+    SceneObject& row = ui::MakeRect(gdpr, "Purpose", ui::TopStrip(64, inset, 240));
+    ui::MakeIcon(row, "Bullet", ui::At(align::Left, {}, {18, 18}), dialog::RoundedSprite(), dialog::Accent);
+    ui::MakeText(row, "Label", ui::Fill(44, 0, 0, 0), purpose, dialog::RowStyle);
     inset += 78;
   }
 
@@ -99,7 +99,10 @@ LineItemAdminPanelItem& MakeAdminLine(SceneObject& list) {
   Image& row = dialog::MakePanel(list, name, ui::Sized({1260, 140}), dialog::Shade);
   row.SetBorderScale(0.65f);
   auto& line = row.Object().AddComponent<LineItemAdminPanelItem>();
-  line.idText = &ui::MakeText(row, name + "/idText", ui::Fill(32, 12, 250, 12), "", dialog::RowStyle);
+  // A long token is cut off rather than made tiny; the button copies all of it.
+  TextStyle style = dialog::RowStyle;
+  style.minScale = 0.9f;
+  line.idText = &ui::MakeText(row, name + "/idText", ui::Fill(32, 12, 250, 12), "", style);
   line.copyButton =
       &dialog::MakeButton(row, name + "/copyButton", ui::At(align::Right, {-24, 0}, {200, 92}), "Copy");
   return line;
