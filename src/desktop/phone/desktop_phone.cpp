@@ -4,11 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/next_frame.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
 #include "engine/io/network.h"
-#include "engine/scene/runtime.h"
-#include "engine/scene/waits.h"
 
 namespace vantorel::desktop {
 
@@ -135,19 +134,8 @@ class DesktopReview final : public ReviewPort, PhoneService {
   }
 
  private:
-  class Host final : public Component {};
-
-  static Routine Deliver(Handle<Component> host, Promise<ReviewResult> promise, ReviewResult result) {
-    co_await NextFrame();
-    promise.SetValue(std::move(result));
-    host->Object().Destroy();
-  }
-
-  static Future<ReviewResult> Later(ReviewResult result) {
-    const Promise<ReviewResult> promise;
-    auto& host = Runtime::Current().SystemLayer().CreateObject("ReviewFlow").AddComponent<Host>();
-    host.StartRoutine(Deliver(host, promise, std::move(result)));
-    return promise.GetFuture();
+  static Future<ReviewResult> Later(const ReviewResult& result) {
+    return AnswerNextFrame([result] { return result; });
   }
 
   int _ticketCount = 0;
