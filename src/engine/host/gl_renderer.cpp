@@ -29,6 +29,7 @@ GlRenderer::GlRenderer(SDL_Window& window, bool waitForDisplay) {
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   // Naming a driver would otherwise switch this off.
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  const DriverScope inDriver;
   _renderer.reset(SDL_CreateRenderer(
       &window, -1, SDL_RENDERER_ACCELERATED | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0)));
   if (!_renderer) throw StartupError(fmt::format("OpenGL is not available: {}.", SDL_GetError()));
@@ -41,11 +42,13 @@ Vector2Int GlRenderer::OutputSize() const {
 }
 
 void GlRenderer::Show(const DrawList& list) {
+  const DriverScope inDriver;
   Draw(list);
   SDL_RenderPresent(_renderer.get());
 }
 
 Bitmap GlRenderer::Capture(const DrawList& list) {
+  const DriverScope inDriver;
   Bitmap picture(list.ScreenSize());
   const Vector2Int size = picture.Size();
   const SdlPtr<SDL_Texture> target(

@@ -6,6 +6,10 @@
 
 #include "engine/core/startup_error.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace vantorel::engine {
 namespace {
 
@@ -34,6 +38,14 @@ Pixel Scaled(Pixel pixel, int numerator, int denominator) {
 
 }  // namespace
 
+#ifdef __SANITIZE_ADDRESS__
+DriverScope::DriverScope() { __lsan_disable(); }
+DriverScope::~DriverScope() { __lsan_enable(); }
+#else
+DriverScope::DriverScope() = default;
+DriverScope::~DriverScope() = default;
+#endif
+
 SdlVideo::SdlVideo(Output output) {
   const bool offscreen = output == Output::Offscreen;
   if (offscreen || !IsSet(SDL_HINT_VIDEODRIVER)) {
@@ -41,6 +53,7 @@ SdlVideo::SdlVideo(Output output) {
                             SDL_HINT_OVERRIDE);
   }
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  const DriverScope inDriver;
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     throw StartupError(fmt::format("The display cannot be opened: {}.", SDL_GetError()));
   }
@@ -49,6 +62,7 @@ SdlVideo::SdlVideo(Output output) {
 SdlVideo::~SdlVideo() { SDL_Quit(); }
 
 SdlPtr<SDL_Window> OpenSdlWindow(const char* title, Vector2Int size, Uint32 flags) {
+  const DriverScope inDriver;
   SdlPtr<SDL_Window> window(
       SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
   if (!window) throw StartupError(fmt::format("A window cannot be opened: {}.", SDL_GetError()));

@@ -19,6 +19,13 @@ struct SdlDeleter {
 template <class T>
 using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
+// Mesa and D-Bus never free some of what they allocate on first use. The leak sanitizer overlooks what this
+// thread allocates while one of these exists.
+struct DriverScope {
+  DriverScope();
+  ~DriverScope();
+};
+
 // Keeps SDL's video running. There is one at a time.
 class SdlVideo {
  public:
