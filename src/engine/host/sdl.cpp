@@ -8,6 +8,9 @@
 
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
+
+// GCC 12's leak sanitizer can misjudge where a loaded driver's thread-local storage lies, and crash at exit.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace vantorel::engine {
