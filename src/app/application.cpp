@@ -10,6 +10,7 @@
 #include "engine/io/network.h"
 #include "engine/io/resources.h"
 #include "engine/ui/debug_console.h"
+#include "sdk/core/zividiruv_ave.h"
 
 namespace voravelle {
 
@@ -36,7 +37,7 @@ void RequireAssets() {
 }  // namespace
 
 Application::Application(const Options& options, const Clock& clock)
-    : _settingsOverrides(ReadObjectIfGiven(options.settings)),
+    : _sdkSetup(sdk::SdkSetup::Load(options.settings)),
       _remoteConfig(ReadObjectIfGiven(options.remoteConfig)),
       _dataFolder(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir),
       _journal(options.journal),
@@ -47,6 +48,7 @@ Application::Application(const Options& options, const Clock& clock)
   Screen::SetMetrics({.size = options.size});
   Network::SetReachability(NetworkReachability::LocalAreaNetwork);
   Random::Seed(options.seed ? *options.seed : SecureRandom::Next());
+  _modules.emplace(_sdkSetup, _journal, _remoteConfig);
 }
 
 Application::~Application() { _runtime.Quit(); }
@@ -54,6 +56,7 @@ Application::~Application() { _runtime.Quit(); }
 void Application::Start() {
   // F1 works from its first use on.
   DebugConsole::Instance();
+  _runtime.Game().CreateObject("MarketingSDK").AddComponent<sdk::ZividiruvAVE>(std::move(_sdkSetup));
 }
 
 }  // namespace voravelle

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "app/installed_modules.h"
 #include "app/options.h"
 #include "desktop/journal.h"
 #include "engine/io/data_folder.h"
@@ -26,16 +27,18 @@ class Application {
 
   engine::Runtime& GetRuntime() { return _runtime; }
   vantorel::desktop::Journal& GetJournal() { return _journal; }
+  const InstalledModules& GetModules() const { return *_modules; }
 
  private:
   // In the order of starting. The folder is held before the journal is opened, so that a second copy of
   // the game does not empty the first one's journal. What the scenes' components use stands before the
   // runtime, and so outlives them.
-  std::optional<engine::JsonReader> _settingsOverrides;
+  sdk::SdkSetup _sdkSetup;
   std::optional<engine::JsonReader> _remoteConfig;
   engine::DataFolder _dataFolder;
   vantorel::desktop::Journal _journal;
   engine::Preferences _preferences;
+  std::optional<InstalledModules> _modules;
   engine::Runtime _runtime;
 };
 

@@ -42,6 +42,8 @@ class DesktopDevice final : public DevicePort, PhoneService {
   // Constants of the build, which are read everywhere and are no calls on a phone either.
   RuntimePlatform Platform() override { return _facts.Platform; }
   std::string PackageName() override { return _facts.PackageName; }
+  std::string ProductName() override { return _facts.ProductName; }
+  std::string AppVersion() override { return _facts.AppVersion; }
   int ApiLevel() override { return _facts.ApiLevel; }
   std::string Manufacturer() override { return _facts.Manufacturer; }
   std::string Model() override { return _facts.Model; }

@@ -38,6 +38,8 @@ void ReadKnobs(const JsonReader& knobs, PhoneFacts& facts) {
                                                        {"Editor", RuntimePlatform::Editor}});
   }
   read("PackageName", facts.PackageName);
+  read("ProductName", facts.ProductName);
+  read("AppVersion", facts.AppVersion);
   read("ApiLevel", facts.ApiLevel);
   read("Manufacturer", facts.Manufacturer);
   read("Model", facts.Model);

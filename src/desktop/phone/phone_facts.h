@@ -16,6 +16,8 @@ struct PhoneFacts {
 
   sdk::RuntimePlatform Platform = sdk::RuntimePlatform::Android;
   std::string PackageName = "com.vantorel.voravelle";
+  std::string ProductName = "Voravelle";
+  std::string AppVersion = VORAVELLE_APP_VERSION;
   int ApiLevel = 34;
   std::string Manufacturer = "Generic";
   std::string Model = "Desktop";

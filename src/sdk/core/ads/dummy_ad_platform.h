@@ -6,7 +6,7 @@
 namespace vantorel::sdk {
 
 // Always has an ad. It ends at once, or when the player closes its view if the settings ask for dummy ads.
-class DummyAdPlatform final : public AdPlatformBase {
+class DummyAdPlatform : public AdPlatformBase {
  public:
   explicit DummyAdPlatform(SdkContext& context) : AdPlatformBase(context) {}
 

@@ -35,6 +35,9 @@ class DevicePort {
 
   virtual RuntimePlatform Platform() = 0;
   virtual std::string PackageName() = 0;
+  // Such as "Voravelle" and "1.0.0".
+  virtual std::string ProductName() = 0;
+  virtual std::string AppVersion() = 0;
   virtual int ApiLevel() = 0;
   virtual std::string Manufacturer() = 0;
   virtual std::string Model() = 0;

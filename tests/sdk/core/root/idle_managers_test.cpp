@@ -1,0 +1,106 @@
+#include "sdk/core/authentication/authentications_manager.h"
+#include "sdk/core/authentication/dummy_authentication_platform.h"
+#include "sdk/core/backend/backend_service_manager.h"
+#include "sdk/core/help_desk/help_desk_manager.h"
+#include "sdk/core/integration/integration_checker.h"
+#include "sdk/core/native_ads/dummy_native_ad_platform.h"
+#include "sdk/core/notifications/notification_manager.h"
+#include "sdk/core/root/dummy_calls.h"
+#include "sdk/core/social_group/social_group_manager.h"
+#include "sdk/core/threnvia/threnvia_manager.h"
+#include "sdk/core/user/user_utils.h"
+
+namespace vantorel::sdk {
+namespace {
+
+using testing::ElementsAre;
+
+using IdleManagersTest = DummyCallsTest;
+
+TEST_F(IdleManagersTest, CallsReachTheDummiesWithTheirArguments) {
+  CreateSdk();
+  BackendServiceManager& backend = *ZividiruvAVE::GetBackendServiceManager();
+  std::string raised;
+  backend.OnInitialized.Add([&] { raised += "initialized "; });
+  backend.OnUserDataUpdated.Add([&](const BackendKeys& keys) { raised += "updated " + ToText(keys); });
+  Step(10);
+
+  backend.SyncData({{"coins", "3"}}, {}, "win", "", true, {});
+  ZividiruvAVE::GetSocialGroupManager()->JoinTeam("red", {});
+  ZividiruvAVE::Threnvia()->SendClickEvent("menu", "play");
+  EXPECT_FALSE(backend.IsAdmin());
+  EXPECT_EQ(raised, "initialized updated []");
+  EXPECT_THAT(DummyCalls({"SyncData", "JoinTeam", "SendClick"}),
+              ElementsAre("SyncData([coins: 3], [], win, , True, object)", "JoinTeam(red, object)",
+                          "SendClickEvent(menu, play)"));
+  EXPECT_TRUE(ZividiruvAVE::Threnvia()->IsDummy() && ZividiruvAVE::Threnvia()->IsInitialized());
+}
+
+TEST_F(IdleManagersTest, TheHelpDeskLearnsUserServerAndPushesButTheTokenStaysOutOfTheLog) {
+  CreateSdk();
+  const std::string userField = "AddCustomIssueField(user_id, sl, " + UserUtils::UserId() + ")";
+  EXPECT_THAT(DummyCalls({"AddCustom"}), ElementsAre(userField));
+  Step(10);
+  UserUtils::OnUserIdChangedTempToConstant().Raise();
+  ZividiruvAVE::GetNotificationManager()->OnTokenReceived.Raise("secret-token");
+  ZividiruvAVE::GetNotificationManager()->OnMessageReceived.Raise({{"origin", "support"}});
+
+  EXPECT_THAT(DummyCalls({"AddCustom", "OnToken", "OnMessage"}),
+              ElementsAre(userField, "AddCustomIssueField(environment, sl, prod)", userField,
+                          "OnTokenReceived((hidden))", "OnMessageReceived([origin: support])"));
+  EXPECT_FALSE(log.Contains("secret-token"));
+}
+
+struct TestNativeAds : DummyNativeAdPlatform {
+  explicit TestNativeAds(SdkContext& context) : DummyNativeAdPlatform(context) { SetPlatformID("Walls"); }
+  void Initialize(UnifiedConsentStatus) override {
+    Ready();
+    ChannelPlaybackStarted("north");
+    ChannelImpressionEarned("north");
+    Failed("no fill");
+  }
+};
+
+TEST_F(IdleManagersTest, ANativeAdModulesEventsReachAnalytics) {
+  Install<NativeAdPlatformBase, TestNativeAds>(ModuleType::NativeAd, "Walls");
+  StartSdk();
+  EXPECT_THAT(DummyCalls({"LogNative"}),
+              ElementsAre("LogNativeAdReady(Walls)", "LogNativeAdPlaybackStarted(Walls, north)",
+                          "LogNativeAdImpressionEarned(Walls, north)", "LogNativeAdFailed(Walls, no fill)"));
+}
+
+struct TestFacebook : DummyAuthenticationPlatform {
+  using DummyAuthenticationPlatform::DummyAuthenticationPlatform;
+  AuthPlatform PlatformID() const override { return AuthPlatform::Facebook; }
+  void Login(LoginCallback, const std::string& source) override { LoginSuccessfully("token", "me", source); }
+  void GetFriends(FriendsCallback) override { FriendsFetched({{.id = "ann"}, {.id = "bo"}}); }
+};
+
+TEST_F(IdleManagersTest, AFacebookLoginFeedsTheFriendsToTheBackend) {
+  Install<AuthenticationsPlatformBase, TestFacebook>(ModuleType::Authentication, "Facebook");
+  StartSdk();
+  ZividiruvAVE::Authentication()->Login(AuthPlatform::Facebook, {}, "menu");
+  EXPECT_THAT(DummyCalls({"Feed"}), ElementsAre(testing::StartsWith("FeedFacebookFriends([ann, bo]")));
+}
+
+struct KeyCheck : IIntegrationCheck {
+  bool IsShouldIntegrationCheck(const Settings&) const override { return isOn; }
+  std::vector<IntegrationCheckMessage> IntegrationCheck(const Settings&) const override {
+    return {{this, IntegrationCheckMessage::Type::Error, "no key"}};
+  }
+  bool isOn = true;
+};
+
+TEST_F(IdleManagersTest, AnIntegrationCheckThatIsOffGivesAWarningInPlaceOfItsFindings) {
+  KeyCheck on;
+  KeyCheck off;
+  off.isOn = false;
+  using Type = IntegrationCheckMessage::Type;
+  EXPECT_THAT(
+      IntegrationChecker::GetIntegrationMessages(GetSettings(), {&off, &on}),
+      ElementsAre(testing::FieldsAre(&off, Type::Warning, testing::StartsWith("Dummy platform selected")),
+                  testing::FieldsAre(&on, Type::Error, "no key")));
+}
+
+}  // namespace
+}  // namespace vantorel::sdk
