@@ -10,6 +10,8 @@
 #include "game/progress/player_data.h"
 #include "game/progress/price_lists.h"
 #include "game/progress/remote_configs.h"
+#include "sdk/core/ads/ad_manager.h"
+#include "sdk/core/zividiruv_ave.h"
 
 namespace voravelle {
 
@@ -112,7 +114,15 @@ void SkinManager::UnlockSkinForMainPlayer(PlayerSnakeSkin& skin) {
   }
 }
 
-void SkinManager::UnlockWithRewardedAd(PlayerSnakeSkin&) {}
+void SkinManager::UnlockWithRewardedAd(PlayerSnakeSkin& skin) {
+  auto* ads = sdk::ZividiruvAVE::Ads();
+  if (!ads) return;
+  // The ad may outlast the catalogue, and `skin` with it.
+  const auto onClosed = [self = Handle(this), &skin](bool earned) {
+    if (earned && self) self->CompleteSkinUnlock(skin);
+  };
+  ads->ShowRewarded(onClosed, fmt::format("unlock_skin_{0}", skin.GetSkinSet().id), "skin_manager");
+}
 
 void SkinManager::CompleteSkinUnlock(PlayerSnakeSkin& skin) {
   const int id = skin.GetSkinSet().id;
