@@ -22,7 +22,9 @@ struct Workload {
     for (int egg = 0; egg < 300 * scale; ++egg) eggs.push_back({Draw(1, side - 1), Draw(1, side - 1)});
   }
 
-  float Draw(float low, float high) { return low + (high - low) * static_cast<float>(random() / 4294967296.0); }
+  float Draw(float low, float high) {
+    return low + (high - low) * static_cast<float>(random() / 4294967296.0);
+  }
 
   // The head wanders and turns away from the walls; the followers trail along its path.
   void AddChain() {
@@ -41,7 +43,8 @@ struct Workload {
     }
     for (int frame = 0; frame < FrameCount; ++frame) {
       for (int link = 0; link < ChainLength; ++link) {
-        const float steps = static_cast<float>(Lead + frame) - static_cast<float>(link) * Spacing / StepLength;
+        const float steps =
+            static_cast<float>(Lead + frame) - static_cast<float>(link) * Spacing / StepLength;
         const int node = static_cast<int>(steps);
         frames[frame].push_back(Lerp(path[node], path[node + 1], steps - static_cast<float>(node)));
       }
