@@ -50,6 +50,13 @@ TEST_F(SnakeBodyTest, TheBodyTapersAndIsSpacedByItsOwnSize) {
   }
 }
 
+TEST_F(SnakeBodyTest, ABigStartIsLaidOutToItsLastPart) {
+  const auto& parts = Pose(Player(), 400, {50, 50}).BodyParts();
+  Wait(1);
+  EXPECT_NEAR(Distance(parts[38]->Collider().Position(), parts[39]->Collider().Position()),
+              0.53f * parts[39]->Scale(), 0.01f);
+}
+
 TEST_F(SnakeBodyTest, MovesAtItsSpeedTurnsGraduallyAndSlidesAlongTheEdge) {
   Snake& snake = Player();
   Wait(1);

@@ -40,6 +40,8 @@ void Snake::Revive(Vector2 position, int startLengthScore, bool isInitial) {
   AddBodyParts(CalculateBodyPartCount(startLengthScore));
   _path.Initialize(position);
   MovementUpdate();
+  // Only now do the parts have their sizes. Without this, the end of a big snake would lie in one heap.
+  _path.SetMaxPathLength(CalculateSnakeRealLength());
   if (isInitial) _scoreStats.Started(_playerName, startLengthScore, _isMainPlayer);
 }
 
