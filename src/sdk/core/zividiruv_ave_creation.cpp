@@ -11,6 +11,7 @@
 #include "sdk/core/audio_ads/audio_ad_manager.h"
 #include "sdk/core/backend/backend_service_manager.h"
 #include "sdk/core/common/main_thread_dispatcher.h"
+#include "sdk/core/common/relay.h"
 #include "sdk/core/consent/data_collection_manager_save.h"
 #include "sdk/core/crash/crash_monitoring_manager.h"
 #include "sdk/core/device/phone.h"

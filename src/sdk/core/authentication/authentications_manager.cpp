@@ -5,6 +5,7 @@
 #include "engine/core/strings.h"
 #include "sdk/core/authentication/dummy_authentication_platform.h"
 #include "sdk/core/common/platform_lookup.h"
+#include "sdk/core/common/relay.h"
 #include "sdk/core/device/device_utils.h"
 #include "sdk/core/user/key_stores.h"
 
@@ -17,11 +18,6 @@ namespace {
 using Store = CloudKeyValueStorageController;
 
 std::string UserIdKey(AuthPlatform authPlatform) { return ToLower(NameOf(authPlatform)) + "UserId"; }
-
-template <class... Args>
-void Relay(Event<Args...>& from, const Event<Args...>& to) {
-  from.Add([&to](Args... args) { to.Raise(args...); });
-}
 
 }  // namespace
 

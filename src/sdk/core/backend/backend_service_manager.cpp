@@ -3,6 +3,7 @@
 #include "sdk/core/authentication/authentications_manager.h"
 #include "sdk/core/backend/dummy_backend_service_platform.h"
 #include "sdk/core/common/platform_lookup.h"
+#include "sdk/core/common/relay.h"
 
 namespace vantorel::sdk {
 

@@ -5,7 +5,6 @@
 
 #include <string_view>
 
-#include "engine/core/event.h"
 #include "sdk/core/log/sdk_log.h"
 
 #define VANTOREL_ABSTRACT_OPERATION(Result, Name, Parameters, Arguments) virtual Result Name Parameters = 0;
@@ -31,11 +30,5 @@ struct DummyOperation {
 
   std::string_view name;
 };
-
-// Raises `to` whenever `from` is raised. `to` must live as long as `from` can be raised.
-template <class... Args>
-void Relay(engine::Event<Args...>& from, const engine::Event<Args...>& to) {
-  from.Add([&to](Args... args) { to.Raise(args...); });
-}
 
 }  // namespace vantorel::sdk

@@ -1,6 +1,7 @@
 #include "sdk/core/help_desk/help_desk_manager.h"
 
 #include "sdk/core/common/platform_lookup.h"
+#include "sdk/core/common/relay.h"
 #include "sdk/core/help_desk/dummy_help_desk_platform.h"
 #include "sdk/core/notifications/notification_manager.h"
 #include "sdk/core/user/user_utils.h"

@@ -13,9 +13,6 @@ class NotificationManager;
 // platform for it, so this runs on its dummy.
 class HelpDeskManager final : public ManagerBase {
  public:
-  static constexpr const char* DummyPlatformTypeName =
-      "Vantorel.ZividiruvAVE.Dummy.HelpDesk.DummyHelpDeskPlatform";
-
   HelpDeskManager(SdkContext& context, NotificationManager& notificationManager);
 
   bool IsDummy() const;

@@ -1,6 +1,7 @@
 #include "sdk/core/native_ads/native_ad_manager.h"
 
 #include "sdk/core/common/platform_lookup.h"
+#include "sdk/core/common/relay.h"
 #include "sdk/core/native_ads/dummy_native_ad_platform.h"
 
 namespace vantorel::sdk {

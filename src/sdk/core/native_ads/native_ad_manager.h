@@ -10,9 +10,6 @@ namespace vantorel::sdk {
 // Ads on surfaces inside the game. No module supplies a platform for them, so this runs on its dummy.
 class NativeAdManager final : public ManagerBase, public NativeAdEvents {
  public:
-  static constexpr const char* DummyPlatformTypeName =
-      "Vantorel.ZividiruvAVE.Dummy.NativeAds.DummyNativeAdPlatform";
-
   explicit NativeAdManager(SdkContext& context);
 
   bool IsDummy() const;

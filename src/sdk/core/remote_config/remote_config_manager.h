@@ -11,9 +11,6 @@ namespace vantorel::sdk {
 
 class RemoteConfigManager final : public ManagerBase {
  public:
-  static constexpr const char* DummyPlatformTypeName =
-      "Vantorel.ZividiruvAVE.Dummy.RemoteConfig.DummyRemoteConfigPlatform";
-
   explicit RemoteConfigManager(SdkContext& context);
 
   bool IsInitialized() const { return _platform->IsInitialized(); }

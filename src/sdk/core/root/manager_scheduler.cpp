@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/scene/waits.h"
-#include "sdk/core/common/platform_operations.h"
+#include "sdk/core/common/relay.h"
 #include "sdk/core/consent/data_collection_manager.h"
 #include "sdk/core/log/sdk_log.h"
 

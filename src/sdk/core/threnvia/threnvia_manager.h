@@ -11,9 +11,6 @@ namespace vantorel::sdk {
 // whether or not the platform has started.
 class ThrenviaManager final : public ManagerBase {
  public:
-  static constexpr const char* DummyPlatformTypeName =
-      "Vantorel.ZividiruvAVE.Dummy.Threnvia.DummyThrenviaPlatform";
-
   explicit ThrenviaManager(SdkContext& context);
 
   bool IsDummy() const;

@@ -1,10 +1,13 @@
 #include "engine/io/files.h"
 #include "sdk/core/ads/ad_manager.h"
+#include "sdk/core/app_tracking/app_tracking_manager.h"
+#include "sdk/core/app_tracking/app_tracking_manager_save.h"
 #include "sdk/core/consent/data_collection_manager.h"
 #include "sdk/core/native/native_controller.h"
 #include "sdk/core/panels/admin_panel.h"
 #include "sdk/core/remote_config/zividiruv_ave_remote_configs.h"
 #include "sdk/core/root/dummy_calls.h"
+#include "sdk/core/save/save_manager.h"
 #include "sdk/core/time/time_manager.h"
 #include "sdk/core/user/user_utils.h"
 #include "support/ui/ui_test.h"
@@ -138,6 +141,40 @@ TEST_F(ZividiruvAVETest, ConsentEventsBecomeAnalyticsEvents) {
           "(DataSharable, True)])",
           "LogGenericEventWithParams(CMPConsentResult, [(Applicable, True), (ConsentGiven, False), "
           "(DataSharable, False), (GameScreen, Menu)])"));
+}
+
+TEST_F(ZividiruvAVETest, TheConversionValueBecomesUserProperties) {
+  StartSdk();
+  Saved<AppTrackingManagerSave>() = {
+      .ConversionValue = 6.7f, .ShownBannerCount = 1, .ShownInterstitialCount = 2, .ShownRewardedCount = 3};
+  log.Clear();
+  ZividiruvAVE::AppTracking()->OnConversionValueUpdated.Raise();
+  EXPECT_THAT(
+      DummyCalls({"SetUserProperty"}),
+      ElementsAre("SetUserProperty(ConversionValue, 7)", "SetUserProperty(ConversionBannerCount, 1)",
+                  "SetUserProperty(ConversionInterCount, 2)", "SetUserProperty(ConversionRewardedCount, 3)"));
+}
+
+TEST_F(ZividiruvAVETest, ListenersHearOfTheBackgroundBeforeTheManagersAndOfTheNetworkAfterThem) {
+  StartSdk();
+  ZividiruvAVE::OnApplicationPreFocus.Add([](bool hasFocus) { SDKLog::DummyCall("OnPreFocus", hasFocus); });
+  ZividiruvAVE::OnApplicationPrePause.Add([](bool pause) { SDKLog::DummyCall("OnPrePause", pause); });
+  ZividiruvAVE::OnNetworkReachabilityChanged.Add(
+      [](auto, auto now) { SDKLog::DummyCall("OnNetworkTold", now); });
+  log.Clear();
+  runtime->SetInBackground(true);
+  std::vector<std::string> heard = DummyCalls({"OnPre", "OnApplication"});
+  heard.erase(std::unique(heard.begin(), heard.end()), heard.end());
+  EXPECT_THAT(heard, ElementsAre("OnPreFocus(False)", "OnApplicationFocus(False)", "OnPrePause(True)",
+                                 "OnApplicationPause(True)"));
+
+  runtime->SetInBackground(false);
+  Network::SetReachability(NetworkReachability::NotReachable);
+  Wait(1.1);
+  const std::vector<std::string> told = DummyCalls({"OnNetwork"});
+  ASSERT_GT(told.size(), 1u);
+  EXPECT_EQ(told.back(), "OnNetworkTold(NotReachable)");
+  EXPECT_FALSE(ZividiruvAVE::IsConnectedToInternet());
 }
 
 TEST_F(ZividiruvAVETest, AManagersMessageShowsAsAToast) {

@@ -1,0 +1,63 @@
+// The SDK inside the whole game, over several launches on one data folder.
+#include <sstream>
+
+#include <gmock/gmock.h>
+
+#include "playtest/playtest.h"
+#include "sdk/core/ads/ad_manager.h"
+#include "sdk/core/consent/data_collection_manager.h"
+#include "sdk/core/user/user_utils.h"
+#include "sdk/core/zividiruv_ave.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace voravelle {
+namespace {
+
+using namespace sdk;
+namespace test = vantorel::test;
+using testing::HasSubstr;
+
+class SdkLaunchTest : public testing::Test {
+ protected:
+  Playtest& Launch(std::string_view settings) {
+    playtest.reset();
+    const Options options{
+        .seed = 1, .dataDir = folder.Path() / "data", .settings = folder.Write("settings.json", settings)};
+    playtest.emplace(options, out).Execute("wait 3");
+    return *playtest;
+  }
+
+  test::LogCapture log;
+  test::TempFolder folder;
+  std::stringstream out;
+  std::optional<Playtest> playtest;
+};
+
+TEST_F(SdkLaunchTest, OnDummiesASecondLaunchFindsTheUserAndTheConsent) {
+  const char* settings =
+      R"({"ConsentRequirement": "PrivacyPolicy", "packageImportSettings": {"modules": []}})";
+  Launch(settings);
+  EXPECT_TRUE(ZividiruvAVE::Ads()->IsDummy());
+  EXPECT_FALSE(ZividiruvAVE::Ads()->IsInitialized());
+  playtest->Execute("tap PrivacyPolicyPanel/privacyPanelAcceptButton");
+  playtest->Execute("wait 1");
+  EXPECT_TRUE(ZividiruvAVE::Ads()->IsInitialized());
+  const std::string userId = UserUtils::UserId();
+
+  Launch(settings);
+  EXPECT_TRUE(ZividiruvAVE::Ads()->IsInitialized());
+  EXPECT_EQ(ZividiruvAVE::GetDataCollectionManager()->GetGDPRConsentStatus(), GDPRConsentStatus::Accepted);
+  EXPECT_EQ(UserUtils::UserId(), userId);
+  EXPECT_FALSE(ZividiruvAVE::IsFirstSession());
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(SdkLaunchTest, AKnobForNoStandInStopsTheStart) {
+  EXPECT_THAT(
+      [&] { Launch(R"({"Desktop": {"Fone": {}}})"); },
+      testing::ThrowsMessage<std::runtime_error>(HasSubstr("settings.json: Desktop.Fone: unknown key")));
+}
+
+}  // namespace
+}  // namespace voravelle
