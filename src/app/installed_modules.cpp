@@ -1,6 +1,12 @@
 #include "app/installed_modules.h"
 
+#include "desktop/appsflyer/desktop_appsflyer.h"
+#include "desktop/google_cmp/desktop_ump.h"
 #include "desktop/phone/desktop_phone.h"
+#include "sdk/modules/appsflyer/appsflyer_app_tracking_platform.h"
+#include "sdk/modules/google_cmp/google_cmp_platform.h"
+#include "sdk/modules/mobile_att/mobile_att_platform.h"
+#include "sdk/modules/vantorel_gdpr/vantorel_gdpr_platform.h"
 
 namespace voravelle {
 
@@ -15,6 +21,8 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
   const std::vector<JsonReader> knobs = setup.settings ? setup.settings->Desktop : std::vector<JsonReader>();
   for (const JsonReader& section : knobs) {
     section.AllowOnly({
+        "Appsflyer",
+        "ConsentForm",
         "Phone",
     });
   }
@@ -32,7 +40,11 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
   modules.Bundle("com.vantorel.odeeo");
 
   // Attribution.
-  modules.Bundle("com.vantorel.appsflyer");
+  modules.Bundle("com.vantorel.appsflyer")
+      .Add<AppTrackingPlatformBase, AppsflyerAppTrackingPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Appsflyer.AppsflyerAppTrackingPlatform",
+          Keep<DesktopAppsflyer>(journal, AppsflyerKnobs::FromSettings(knobs)),
+          Keep<DesktopAppsflyerAdRevenue>(journal));
 
   // Remote configuration and crash reports.
   modules.Bundle("com.vantorel.firebase.remoteconfig");
@@ -44,7 +56,12 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
   modules.Bundle("com.vantorel.gameanalytics");
 
   // Consent.
-  modules.Bundle("com.vantorel.consent");
+  modules.Bundle("com.vantorel.consent")
+      .Add<GDPRPlatformBase, VantorelGDPRPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Consent.VantorelGDPRPlatform")
+      .Add<ATTPlatformBase, MobileATTPlatform>("Vantorel.ZividiruvAVE.Modules.Consent.MobileATTPlatform")
+      .Add<CMPPlatformBase, GoogleCMPPlatform>("Vantorel.ZividiruvAVE.Modules.Consent.GoogleCMPPlatform",
+                                               Keep<DesktopUmp>(journal, UmpKnobs::FromSettings(knobs)));
 
   // Notifications.
   modules.Bundle("com.vantorel.localnotification");
