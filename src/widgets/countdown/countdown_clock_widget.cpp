@@ -1,0 +1,26 @@
+#include "widgets/countdown/countdown_clock_widget.h"
+
+#include <fmt/core.h>
+
+namespace vantorel::widgets {
+
+void CountdownClockWidget::Awake() {
+  _originalFillColor = fillImage->GetColor();
+  _originalTextColor = timerText->GetColor();
+  fillImage->SetFillAmount(0);
+  CountdownWidget::Awake();
+}
+
+void CountdownClockWidget::ShowSeconds(int seconds) {
+  const int digits = static_cast<int>(timerFormat) + 1;
+  timerText->SetText(digits >= 1 && digits <= 3 ? fmt::format("{:0{}}", seconds, digits) : "");
+}
+
+void CountdownClockWidget::Animate() {
+  fillImage->SetFillAmount(engine::InverseLerp(0, DurationInSeconds(), TimeLeft()));
+  if (!useWarning) return;
+  fillImage->SetColor(Warned(_originalFillColor));
+  timerText->SetColor(Warned(_originalTextColor));
+}
+
+}  // namespace vantorel::widgets
