@@ -1,11 +1,19 @@
 #include "app/installed_modules.h"
 
 #include "desktop/appsflyer/desktop_appsflyer.h"
+#include "desktop/audiomob/desktop_audio_mob.h"
 #include "desktop/google_cmp/desktop_ump.h"
+#include "desktop/ironsource/desktop_ad_quality.h"
+#include "desktop/ironsource/desktop_amazon.h"
+#include "desktop/ironsource/desktop_iron_source.h"
+#include "desktop/odeeo/desktop_odeeo.h"
 #include "desktop/phone/desktop_phone.h"
 #include "sdk/modules/appsflyer/appsflyer_app_tracking_platform.h"
+#include "sdk/modules/audiomob/audio_mob_audio_ad_platform.h"
 #include "sdk/modules/google_cmp/google_cmp_platform.h"
+#include "sdk/modules/ironsource/iron_source_ad_platform.h"
 #include "sdk/modules/mobile_att/mobile_att_platform.h"
+#include "sdk/modules/odeeo/odeeo_audio_ad_platform.h"
 #include "sdk/modules/vantorel_gdpr/vantorel_gdpr_platform.h"
 
 namespace voravelle {
@@ -24,6 +32,11 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
         "Appsflyer",
         "ConsentForm",
         "Phone",
+        "IronSource",
+        "AdQuality",
+        "Amazon",
+        "AudioMob",
+        "Odeeo",
     });
   }
   Keep<DesktopPhone>(journal, PhoneFacts::FromSettings(knobs));
@@ -33,11 +46,25 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
   modules.Bundle("com.vantorel.threnvia");
 
   // Ads.
-  modules.Bundle("com.vantorel.ironsource");
+  const auto tuned = [&knobs](auto& standIn) -> auto& {
+    standIn.ReadKnobs(knobs);
+    return standIn;
+  };
+  modules.Bundle("com.vantorel.ironsource")
+      .Add<AdPlatformBase, IronSourceAdPlatform>("Vantorel.ZividiruvAVE.Production.Ads.IronSourceAdPlatform",
+                                                 tuned(Keep<DesktopIronSource>(journal)),
+                                                 tuned(Keep<DesktopAdQuality>(journal)),
+                                                 tuned(Keep<DesktopAmazon>(journal)));
 
   // Audio ads.
-  modules.Bundle("com.vantorel.audiomob");
-  modules.Bundle("com.vantorel.odeeo");
+  modules.Bundle("com.vantorel.audiomob")
+      .Add<AudioAdPlatformBase, AudioMobAudioAdPlatform>(
+          "Vantorel.ZividiruvAVE.Production.AudioAds.AudioMobAudioAdPlatform",
+          tuned(Keep<DesktopAudioMob>(journal)));
+  modules.Bundle("com.vantorel.odeeo")
+      .Add<AudioAdPlatformBase, OdeeoAudioAdPlatform>(
+          "Vantorel.ZividiruvAVE.Production.AudioAds.OdeeoAudioAdPlatform",
+          tuned(Keep<DesktopOdeeo>(journal)));
 
   // Attribution.
   modules.Bundle("com.vantorel.appsflyer")

@@ -18,11 +18,13 @@ Routine RunNextFrame(std::function<void()> action) {
 
 }  // namespace
 
-void OnNextFrame(std::function<void()> action) {
+RoutineHandle StartOnSystemLayer(Routine routine) {
   Scene& layer = Runtime::Current().SystemLayer();
   auto* host = layer.FindComponent<NextFrameHost>();
   if (!host) host = &layer.CreateObject("NextFrame").AddComponent<NextFrameHost>();
-  host->StartRoutine(RunNextFrame(std::move(action)));
+  return host->StartRoutine(std::move(routine));
 }
+
+void OnNextFrame(std::function<void()> action) { StartOnSystemLayer(RunNextFrame(std::move(action))); }
 
 }  // namespace vantorel::desktop

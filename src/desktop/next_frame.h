@@ -4,8 +4,12 @@
 #include <functional>
 
 #include "engine/core/future.h"
+#include "engine/scene/routine_runner.h"
 
 namespace vantorel::desktop {
+
+// For an answer that takes longer. The routine must wait in real time.
+engine::RoutineHandle StartOnSystemLayer(engine::Routine routine);
 
 // Also while the game is paused; never, when the program quits first.
 void OnNextFrame(std::function<void()> action);

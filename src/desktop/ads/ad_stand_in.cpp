@@ -1,7 +1,7 @@
 #include "desktop/ads/ad_stand_in.h"
 
+#include "desktop/next_frame.h"
 #include "engine/io/network.h"
-#include "engine/scene/runtime.h"
 #include "engine/scene/waits.h"
 
 namespace vantorel::desktop {
@@ -9,8 +9,6 @@ namespace vantorel::desktop {
 using namespace engine;
 
 namespace {
-
-class RoutineHost final : public Component {};
 
 Routine CallLater(double seconds, std::function<void()> action) {
   co_await WaitForRealSeconds(seconds);
@@ -35,18 +33,8 @@ void AdStandIn::ReadKnobs(const std::vector<JsonReader>& desktopSections) {
 
 bool AdStandIn::HasFill() const { return Network::IsReachable() && !knobs.NoFill; }
 
-RoutineHandle AdStandIn::Run(Routine routine) {
-  if (!_host) {
-    _host = &Runtime::Current()
-                 .SystemLayer()
-                 .CreateObject(std::string(_description.settingsKey))
-                 .AddComponent<RoutineHost>();
-  }
-  return _host->StartRoutine(std::move(routine));
-}
-
-void AdStandIn::Later(std::function<void()> action, double seconds) {
-  Run(CallLater(seconds, std::move(action)));
+void AdStandIn::Answer(std::function<void()> action) const {
+  StartOnSystemLayer(CallLater(knobs.AnswerSeconds, std::move(action)));
 }
 
 }  // namespace vantorel::desktop

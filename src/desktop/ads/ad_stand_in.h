@@ -1,4 +1,5 @@
-// What the stand-ins for the ad vendors share. One serves one launch. Main thread only.
+// What the stand-ins for the ad vendors share. One serves one launch, and outlasts its last frame. Main
+// thread only.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,6 @@
 
 #include "desktop/journal.h"
 #include "engine/io/json_reader.h"
-#include "engine/scene/component.h"
 
 namespace vantorel::desktop {
 
@@ -24,7 +24,7 @@ struct AdKnobs {
   bool FailShows = false;
 };
 
-class AdStandIn : public engine::Tracked {
+class AdStandIn {
  public:
   // From the settings' `Desktop` sections; a later one wins. Throws StartupError for a knob that this
   // stand-in does not have.
@@ -55,15 +55,12 @@ class AdStandIn : public engine::Tracked {
   // Whether a load would bring an ad.
   bool HasFill() const;
 
-  // These run on the system layer in real time, and so go on while the game is paused.
-  engine::RoutineHandle Run(engine::Routine routine);
-  void Later(std::function<void()> action, double seconds = 0);
-  void Answer(std::function<void()> action) { Later(std::move(action), knobs.AnswerSeconds); }
+  // Calls `action` when the vendor would answer, also while the game is paused.
+  void Answer(std::function<void()> action) const;
 
  private:
   Journal& _journal;
   Description _description;
-  engine::Handle<engine::Component> _host;
 };
 
 }  // namespace vantorel::desktop

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/next_frame.h"
 #include "engine/io/network.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/waits.h"
@@ -84,9 +85,9 @@ void DesktopAudioMob::RequestAndPlayAdIfDeviceVolumeIsAudible() {
 
 void DesktopAudioMob::Request() {
   if (std::exchange(_isBusy, true)) {
-    Later([this] { OnAdRequestCompleted.Raise(RequestResult::Failed, nullptr); });
+    OnNextFrame([this] { OnAdRequestCompleted.Raise(RequestResult::Failed, nullptr); });
   } else {
-    Run(RunAd(_placement == Placement::Skippable, _shape));
+    StartOnSystemLayer(RunAd(_placement == Placement::Skippable, _shape));
   }
 }
 

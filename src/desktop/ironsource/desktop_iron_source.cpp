@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/next_frame.h"
 #include "engine/core/log.h"
 #include "engine/io/network.h"
 #include "engine/scene/runtime.h"
@@ -69,7 +70,7 @@ void DesktopIronSource::Load(Slot& slot) {
     slot.state = State::Loading;
     Answer([this, &slot] { FinishLoad(slot); });
   } else if (slot.state == State::Ready) {
-    Later([&slot] {
+    OnNextFrame([&slot] {
       if (slot.state == State::Ready) slot.onLoaded.Raise(slot.ad);
     });
   }
@@ -118,11 +119,11 @@ std::optional<IronSourceError> DesktopIronSource::ShowError(const Slot& slot) co
 void DesktopIronSource::Show(Slot& slot, IronSourceFullScreenEvents& events) {
   const auto error = ShowError(slot);
   if (!error) {
-    Run(RunFullScreenAd(&slot, &events));
+    StartOnSystemLayer(RunFullScreenAd(&slot, &events));
     return;
   }
   if (!_card && slot.state == State::Ready) slot.state = State::NotLoaded;
-  Later([&events, error, ad = slot.ad] { events.OnShowFailed.Raise(*error, ad); });
+  OnNextFrame([&events, error, ad = slot.ad] { events.OnShowFailed.Raise(*error, ad); });
 }
 
 Routine DesktopIronSource::RunFullScreenAd(Slot* slot, IronSourceFullScreenEvents* events) {
@@ -138,7 +139,8 @@ Routine DesktopIronSource::RunFullScreenAd(Slot* slot, IronSourceFullScreenEvent
   _card.emplace(isRewarded);
   if (isRewarded) _card->ShowProgress(countdown);
 
-  co_await NextFrame();
+  // The pause begins at the end of a frame, and the game hears of that first.
+  co_await WaitForFrames(2);
   raise(events->OnOpened);
   if (!isRewarded) raise(OnInterstitialShowSucceeded);
   ReportImpression(*slot);
@@ -162,7 +164,7 @@ Routine DesktopIronSource::RunFullScreenAd(Slot* slot, IronSourceFullScreenEvent
 
 void DesktopIronSource::displayBanner() {
   Record(__func__);
-  if (!_bannerRoutine.IsRunning()) _bannerRoutine = Run(RunBanner());
+  if (!_bannerRoutine.IsRunning()) _bannerRoutine = StartOnSystemLayer(RunBanner());
 }
 
 void DesktopIronSource::hideBanner() {

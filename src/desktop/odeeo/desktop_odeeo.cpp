@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/next_frame.h"
 #include "engine/scene/waits.h"
 
 namespace vantorel::desktop {
@@ -61,7 +62,7 @@ void DesktopOdeeo::Create(std::string_view call, const std::string& placementId,
   if (placementId.empty()) return;
   Unit& unit = _units[placementId];
   unit.type = type;
-  Run(Load(&unit));
+  StartOnSystemLayer(Load(&unit, knobs.AnswerSeconds));
 }
 
 void DesktopOdeeo::LinkToIconAnchor(const std::string& placementId, const IconAnchor* anchor) {
@@ -88,9 +89,9 @@ bool DesktopOdeeo::IsAdAvailable(const std::string& placementId) {
   return _units[placementId].isLoaded;
 }
 
-Routine DesktopOdeeo::Load(Unit* unit) {
+Routine DesktopOdeeo::Load(Unit* unit, double seconds) {
   for (bool isFirstTry = true;; isFirstTry = false) {
-    co_await WaitForRealSeconds(isFirstTry ? knobs.AnswerSeconds : RetrySeconds);
+    co_await WaitForRealSeconds(isFirstTry ? seconds : RetrySeconds);
     // The adapter takes any unit's report for the end of the request that is playing.
     co_await WaitUntil([this] { return !_playing; });
     const bool isLoaded = unit->isLoaded = HasFill();
@@ -104,7 +105,7 @@ void DesktopOdeeo::ShowAd(const std::string& placementId) {
   Record(__func__, placementId);
   Unit& unit = _units[placementId];
   const auto fail = [&](ShowFailure reason, const char* message) {
-    Later([&unit, placementId, reason, message] {
+    OnNextFrame([&unit, placementId, reason, message] {
       unit.events.OnShowFailed.Raise(placementId, reason, message);
     });
   };
@@ -115,9 +116,9 @@ void DesktopOdeeo::ShowAd(const std::string& placementId) {
   } else if (knobs.FailShows) {
     fail(ShowFailure::PlaybackError, "The ad could not be played");
     // Not at once: the manager repeats a failed request, and two failing networks would take turns for ever.
-    Later([this, &unit] { Run(Load(&unit)); }, RetrySeconds);
+    StartOnSystemLayer(Load(&unit, RetrySeconds));
   } else {
-    Run(Play(&unit));
+    StartOnSystemLayer(Play(&unit));
   }
 }
 
@@ -150,7 +151,7 @@ Routine DesktopOdeeo::Play(Unit* unit) {
 
   _view.reset();
   _playing = nullptr;
-  Run(Load(unit));
+  StartOnSystemLayer(Load(unit, knobs.AnswerSeconds));
   if (isRewarded && !_isRemoved) events.OnReward.Raise(1);
   events.OnClose.Raise(_isRemoved ? CloseReason::AdRemovedByDev : CloseReason::AdCompleted);
 }

@@ -52,7 +52,7 @@ class DesktopOdeeo final : public sdk::odeeo::Port, public AdStandIn {
   };
 
   void Create(std::string_view call, const std::string& placementId, sdk::odeeo::PlacementType type);
-  engine::Routine Load(Unit* unit);
+  engine::Routine Load(Unit* unit, double seconds);
   engine::Routine Play(Unit* unit);
 
   std::map<std::string, Unit> _units;

@@ -9,7 +9,7 @@
 #include "sdk/modules/audiomob/audio_mob_audio_ad_platform.h"
 #include "sdk/modules/odeeo/odeeo_audio_ad_platform.h"
 #include "support/sdk/sdk_test.h"
-#include "support/ui/ui_driver.h"
+#include "support/ui/ui_test.h"
 
 namespace vantorel::test {
 namespace {

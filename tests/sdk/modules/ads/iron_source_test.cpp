@@ -11,7 +11,7 @@
 #include "support/child_process.h"
 #include "support/http/loopback_server.h"
 #include "support/sdk/sdk_test.h"
-#include "support/ui/ui_driver.h"
+#include "support/ui/ui_test.h"
 
 namespace vantorel::test {
 namespace {
