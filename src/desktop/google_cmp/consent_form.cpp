@@ -26,7 +26,7 @@ class ConsentForm final : public Component {
 };
 
 const char* NoteOn(std::optional<bool> earlierAnswer) {
-  if (!earlierAnswer) return "You can change your choice at any time in the privacy options.";
+  if (!earlierAnswer) return "You can play whichever you choose.";
   return *earlierAnswer ? "At present you consent." : "At present you do not consent.";
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/time.h"
 #include "sdk/core/common/platform_lookup.h"
+#include "sdk/core/common/relay.h"
 #include "sdk/core/notifications/dummy_notification_platforms.h"
 #include "sdk/core/notifications/notification_manager_save.h"
 #include "sdk/core/notifications/notification_remote_configs.h"
@@ -24,15 +25,11 @@ NotificationManager::NotificationManager(SdkContext& context)
   NotificationRemoteConfigs::NotificationAddTime = period.addMaxHours;
   NotificationRemoteConfigs::MaxDelayedNotificationCount = period.maxQueueCount;
 
-  _local->OnLocalNotificationDelivered.Add(
-      [this](const NotificationInfo& info) { OnLocalNotificationDelivered.Raise(info); });
-  _local->OnLocalNotificationExpired.Add(
-      [this](const NotificationInfo& info) { OnLocalNotificationExpired.Raise(info); });
-  _remote->OnTokenReceived.Add([this](const std::string& token) { OnTokenReceived.Raise(token); });
-  _remote->OnMessageReceived.Add([this](const PushData& data) {
-    OnMessageReceived.Raise(data);
-    _remotePushData = data;
-  });
+  Relay(_local->OnLocalNotificationDelivered, OnLocalNotificationDelivered);
+  Relay(_local->OnLocalNotificationExpired, OnLocalNotificationExpired);
+  Relay(_remote->OnTokenReceived, OnTokenReceived);
+  Relay(_remote->OnMessageReceived, OnMessageReceived);
+  _remote->OnMessageReceived.Add([this](const PushData& data) { _remotePushData = data; });
 }
 
 void NotificationManager::Initialize(UnifiedConsentStatus consentStatus, bool, DateTime) {

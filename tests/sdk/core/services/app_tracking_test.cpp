@@ -17,10 +17,12 @@ using testing::ElementsAre;
 struct Reports {
   std::vector<int> conversionValues;
   int interstitials = 0;
+  UnifiedConsentStatus startedWith;
 };
 
 struct Attribution : DummyAppTrackingPlatform {
   Attribution(SdkContext& context, Reports& reports) : DummyAppTrackingPlatform(context), reports(reports) {}
+  void Initialize(UnifiedConsentStatus status) override { reports.startedWith = status; }
   void UpdateConversionValue(int value) override { reports.conversionValues.push_back(value); }
   void TrackInterstitialImpressionEvent() override { ++reports.interstitials; }
   Reports& reports;
@@ -36,6 +38,11 @@ class AppTrackingTest : public test::SdkTest {
 
   Reports reports;
 };
+
+TEST_F(AppTrackingTest, ThePlatformStartsWithTheResultOfACheckThatEndedDuringItsDelay) {
+  StartSdk();
+  EXPECT_TRUE(reports.startedWith.cmpConsentResult.isConsentGiven);
+}
 
 TEST_F(AppTrackingTest, EachFormatWorksThroughItsTableAcrossLaunches) {
   StartSdk();
