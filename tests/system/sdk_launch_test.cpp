@@ -53,6 +53,19 @@ TEST_F(SdkLaunchTest, OnDummiesASecondLaunchFindsTheUserAndTheConsent) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(SdkLaunchTest, OnTheShippedModulesASecondLaunchFindsTheAdsThatWereWatched) {
+  const char* settings = R"({"DiscardInterstitialCooldown": true})";
+  Launch(settings);
+  ASSERT_FALSE(ZividiruvAVE::Ads()->IsDummy());
+  ZividiruvAVE::Ads()->ShowInterstitial();
+  for (const char* command : {"wait 1", "tap PlaceholderAd/closeButton", "wait 1"})
+    playtest->Execute(command);
+
+  Launch(settings);
+  EXPECT_EQ(ZividiruvAVE::Ads()->InterstitialCount(), 1);
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST_F(SdkLaunchTest, AKnobForNoStandInStopsTheStart) {
   EXPECT_THAT(
       [&] { Launch(R"({"Desktop": {"Fone": {}}})"); },
