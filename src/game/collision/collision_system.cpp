@@ -6,6 +6,13 @@ namespace voravelle {
 
 using namespace engine;
 
+namespace {
+
+// Colliders lie all over the heap, and in a crowded arena the fill would mostly wait for them.
+constexpr size_t PrefetchDistance = 24;
+
+}  // namespace
+
 CollisionSystem::~CollisionSystem() {
   if (_instance == this) _instance = nullptr;
 }
@@ -67,7 +74,10 @@ void CollisionSystem::FrameStep() {
 void CollisionSystem::FillGrid() {
   std::ranges::fill(_takenSlots, 0);
   bool anyDeleted = false;
-  for (const auto& collider : _customColliderList) {
+  const auto& list = _customColliderList;
+  for (size_t i = 0, count = list.size(); i < count; ++i) {
+    if (i + PrefetchDistance < count) __builtin_prefetch(&list[i + PrefetchDistance]->_position);
+    CircleCollider* collider = list[i].get();
     if (!collider->_isRegistered) {
       anyDeleted = true;
       continue;
@@ -78,7 +88,7 @@ void CollisionSystem::FillGrid() {
         const size_t cell = IndexOf(x, y);
         uint16_t& taken = _takenSlots[cell];
         if (taken < MaximumColliderPerDivision) {
-          _divisions[cell * MaximumColliderPerDivision + taken++] = collider.get();
+          _divisions[cell * MaximumColliderPerDivision + taken++] = collider;
         }
       }
     }
