@@ -9,7 +9,9 @@
 #include "engine/host/sdl_rasteriser.h"
 #include "engine/io/network.h"
 #include "engine/io/resources.h"
-#include "engine/ui/debug_console.h"
+#include "game/match/arena_builder.h"
+#include "game/progress/remote_configs.h"
+#include "game/ui/layouts/game_builder.h"
 #include "sdk/core/zividiruv_ave.h"
 
 namespace voravelle {
@@ -45,6 +47,9 @@ Application::Application(const Options& options, const Clock& clock)
       _runtime(clock) {
   RequireAssets();
   InstallSdlRasteriser();
+  _gameAssets = LoadGameAssets();
+  RemoteConfigs::Keys.ResetToDefaults();
+  _sdkSetup.remoteConfigClasses.push_back(&RemoteConfigs::Keys);
   Screen::SetMetrics({.size = options.size});
   Network::SetReachability(NetworkReachability::LocalAreaNetwork);
   Random::Seed(options.seed ? *options.seed : SecureRandom::Next());
@@ -54,9 +59,8 @@ Application::Application(const Options& options, const Clock& clock)
 Application::~Application() { _runtime.Quit(); }
 
 void Application::Start() {
-  // F1 works from its first use on.
-  DebugConsole::Instance();
   _runtime.Game().CreateObject("MarketingSDK").AddComponent<sdk::ZividiruvAVE>(std::move(_sdkSetup));
+  BuildGame(_runtime.Game(), _gameAssets);
 }
 
 }  // namespace voravelle

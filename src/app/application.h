@@ -11,6 +11,7 @@
 #include "engine/io/json_reader.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/runtime.h"
+#include "game/settings/game_assets.h"
 
 namespace voravelle {
 
@@ -38,6 +39,7 @@ class Application {
   engine::DataFolder _dataFolder;
   vantorel::desktop::Journal _journal;
   engine::Preferences _preferences;
+  GameAssets _gameAssets;
   std::optional<InstalledModules> _modules;
   engine::Runtime _runtime;
 };

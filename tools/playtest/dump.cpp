@@ -6,6 +6,7 @@
 #include "engine/io/preferences.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_queries.h"
+#include "game/shell/game_manager.h"
 
 namespace voravelle {
 
@@ -33,14 +34,33 @@ Json Prefs() {
   return prefs;
 }
 
+Json Snakes(const GameplayController& controller) {
+  Json snakes = Json::array();
+  for (const Snake* snake : controller.AllSnakes()) {
+    snakes.push_back({
+        {"name", snake->PlayerName()},
+        {"player", snake->IsMainPlayer()},
+        {"dead", snake->IsDead()},
+        {"length", snake->LengthScore()},
+        {"parts", snake->BodyParts().size()},
+        {"x", snake->Position().x},
+        {"y", snake->Position().y},
+    });
+  }
+  return snakes;
+}
+
 }  // namespace
 
 Json Dump() {
+  const GameManager& game = *GameManager::Instance();
   return {
+      {"state", ToString(game.CurrentGameState())},
       {"timeScale", Time::Scale()},
       {"texts", Texts()},
       {"buttons", Buttons()},
       {"prefs", Prefs()},
+      {"snakes", Snakes(*game.gameplayController)},
   };
 }
 

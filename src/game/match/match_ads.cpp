@@ -14,12 +14,12 @@ bool MatchAds::IsRewardedAvailable() {
 }
 
 void MatchAds::ShowRewarded(const Tracked& owner, const std::string& origin,
-                            std::function<void(bool)> onClosed) {
+                            std::function<void(bool)> onClosed, const std::string& screen) {
   const auto answer = [lifetime = owner.Lifetime(), onClosed = std::move(onClosed)](bool isEarned) {
     if (!lifetime.expired()) onClosed(isEarned);
   };
   if (!ZividiruvAVE::Ads()) return answer(false);
-  ZividiruvAVE::Ads()->ShowRewarded(answer, origin, "gameplay");
+  ZividiruvAVE::Ads()->ShowRewarded(answer, origin, screen);
 }
 
 void MatchAds::PauseForInterstitial(const Tracked& owner, const std::string& origin,

@@ -13,7 +13,8 @@ namespace voravelle {
 struct MatchAds {
   static bool IsRewardedAvailable();
   static void ShowRewarded(const engine::Tracked& owner, const std::string& origin,
-                           std::function<void(bool isEarned)> onClosed);
+                           std::function<void(bool isEarned)> onClosed,
+                           const std::string& screen = "gameplay");
   // Stops game time until the ad has closed or been refused.
   static void PauseForInterstitial(const engine::Tracked& owner, const std::string& origin,
                                    const std::string& screen, std::function<void()> onResumed);

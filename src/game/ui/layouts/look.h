@@ -46,8 +46,14 @@ engine::Image& MakeIcon(Parent parent, std::string name, engine::Vector2 anchor,
 struct GameButton {
   engine::Button& button;
   engine::Image& icon;
-  // Named after the button, with ".label", until it is renamed.
+  // Named after the button, with ".label".
   engine::Text& label;
+
+  // The label under a name of its own, for a field that holds it.
+  engine::Text& Label(std::string name) const {
+    label.Object().SetName(std::move(name));
+    return label;
+  }
 };
 // An icon and a label, sized by the height of `place`, which is best from 90 to 180.
 GameButton MakeButton(Parent parent, std::string name, const Place& place, Hue hue, std::string_view icon,
