@@ -2,7 +2,7 @@
 
 #include "game/match/arena_builder.h"
 #include "game/shell/game_manager.h"
-#include "game/ui/layouts/look.h"
+#include "game/ui/layouts/gameplay_layout.h"
 #include "game/ui/layouts/menu_layouts.h"
 #include "game/ui/panels/ui_manager.h"
 
@@ -21,7 +21,8 @@ UIManager& BuildGame(Scene& scene, const GameAssets& assets) {
     SceneObject& canvas = ui::MakeCanvas(scene.Root(), "Screens");
     screens = &canvas.AddComponent<UIManager>();
     screens->gameManager = &game;
-    screens->gameplayPanel = &look::MakePanel<UIPanel>(canvas, "GameplayPanel");
+    screens->nameOverlayPanel = &BuildNameOverlayPanel(canvas);
+    screens->gameplayPanel = &BuildGameplayPanel(canvas);
     screens->menuPanel = &BuildMenu(canvas);
     screens->loadingPanel = &BuildLoadingPanel(canvas);
   });

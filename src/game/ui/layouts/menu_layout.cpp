@@ -1,4 +1,5 @@
 #include "game/ui/layouts/menu_layouts.h"
+#include "game/ui/layouts/timed_mode_layout.h"
 #include "game/ui/panels/menu_panel.h"
 #include "game/ui/widgets/currency_hud_widget.h"
 #include "game/ui/widgets/snake_thumbnail_widget.h"
@@ -165,8 +166,8 @@ MenuPanel& BuildMenu(SceneObject& canvas) {
   menu.skinsPopup = &BuildSkinsPopup(canvas);
   menu.boostersPopup = &BuildBoostersPopup(canvas);
   menu.doubleXpPopup = &BuildDoubleXpPopup(canvas);
-  menu.leaderboardWithXpPopup = &MakePanel<UIPanel>(canvas, "LeaderboardWithXpPopup");
-  menu.timedModeLobbyPopup = &MakePanel<UIPanel>(canvas, "TimedModeLobbyPopup");
+  menu.leaderboardWithXpPopup = &BuildLeaderboardWithXpPopup(canvas);
+  menu.timedModeLobbyPopup = &BuildTimedModeLobbyPopup(canvas);
   menu.newLevelPopup = &BuildNewLevelPopup(canvas);
   // The last, since the coin display can open it over any other.
   menu.freeCoinNotificationPopup = &BuildFreeCoinPopup(canvas);

@@ -16,10 +16,12 @@ class BoostersPopup;
 class CurrencyHudWidget;
 class DoubleXpPopup;
 class FreeCoinNotificationPopup;
+class LeaderboardWithXpPopup;
 class NewLevelPopup;
 class SkinsPopup;
 class SnakeThumbnailWidget;
 class StatisticsWidget;
+class TimedModeLobbyPopup;
 class XpEarnFeedbackWidget;
 class XpProgressWidget;
 
@@ -47,10 +49,10 @@ class MenuPanel final : public UIPanel {
   SkinsPopup* skinsPopup = nullptr;
   BoostersPopup* boostersPopup = nullptr;
   DoubleXpPopup* doubleXpPopup = nullptr;
-  UIPanel* leaderboardWithXpPopup = nullptr;
+  LeaderboardWithXpPopup* leaderboardWithXpPopup = nullptr;
   FreeCoinNotificationPopup* freeCoinNotificationPopup = nullptr;
   NewLevelPopup* newLevelPopup = nullptr;
-  UIPanel* timedModeLobbyPopup = nullptr;
+  TimedModeLobbyPopup* timedModeLobbyPopup = nullptr;
 
  private:
   void Awake() override;

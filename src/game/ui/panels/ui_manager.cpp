@@ -1,8 +1,10 @@
 #include "game/ui/panels/ui_manager.h"
 
 #include "game/shell/game_manager.h"
+#include "game/ui/panels/gameplay_panel.h"
 #include "game/ui/panels/loading_panel.h"
 #include "game/ui/panels/menu_panel.h"
+#include "game/ui/panels/name_overlay_panel.h"
 #include "sdk/core/remote_config/remote_config_manager.h"
 #include "sdk/core/zividiruv_ave.h"
 
@@ -42,6 +44,7 @@ void UIManager::HandleLoadingFinished(bool extended) {
 
   gameManager->InitializeAfterLoading();
   for (UIPanel* panel : _allPanels) panel->Initialize(*gameManager);
+  if (gameManager->GetVoroVariables().ShowPlayerNames) nameOverlayPanel->Initialize();
 }
 
 }  // namespace voravelle

@@ -10,8 +10,10 @@
 namespace voravelle {
 
 class GameManager;
+class GameplayPanel;
 class LoadingPanel;
 class MenuPanel;
+class NameOverlayPanel;
 class UIPanel;
 
 class UIManager final : public vantorel::engine::Component {
@@ -19,7 +21,8 @@ class UIManager final : public vantorel::engine::Component {
   GameManager* gameManager = nullptr;
   LoadingPanel* loadingPanel = nullptr;
   MenuPanel* menuPanel = nullptr;
-  UIPanel* gameplayPanel = nullptr;
+  GameplayPanel* gameplayPanel = nullptr;
+  NameOverlayPanel* nameOverlayPanel = nullptr;
 
   // Without `forceHide`, only those that are shown.
   void HideAllPanels(bool forceHide);

@@ -21,7 +21,7 @@ void BoosterButtonWidget::SetCount(int count) {
 void BoosterButtonWidget::Awake() { OnClick().Add(this, &BoosterButtonWidget::StartCooldown); }
 
 void BoosterButtonWidget::OnEnable() {
-  GetButton().SetInteractable(!isInfoOnly);
+  GetButton().SetInteractable(!isInfoOnly && _hasBoosters && !_isCooldownActive);
   fillImage->SetFillAmount(isInfoOnly ? 1 : 0);
   if (!isInfoOnly) return;
   auto& group = Object().GetOrAddComponent<CanvasGroup>();
