@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "playtest/playtest.h"
 #include "sdk/core/ads/ad_manager.h"
@@ -20,12 +21,22 @@ using testing::HasSubstr;
 
 class SdkLaunchTest : public testing::Test {
  protected:
-  Playtest& Launch(std::string_view settings) {
+  // `before` runs ahead of the first frame.
+  Playtest& Launch(std::string_view settings, std::string_view before = "") {
     playtest.reset();
     const Options options{
         .seed = 1, .dataDir = folder.Path() / "data", .settings = folder.Write("settings.json", settings)};
-    playtest.emplace(options, out).Execute("wait 3");
+    playtest.emplace(options, out);
+    if (!before.empty()) playtest->Execute(before);
+    playtest->Execute("wait 3");
     return *playtest;
+  }
+
+  // The names that a tap would reach now.
+  std::vector<std::string> Buttons() {
+    out.str("");
+    playtest->Execute("dump");
+    return nlohmann::json::parse(out.str())["buttons"].get<std::vector<std::string>>();
   }
 
   test::LogCapture log;
@@ -64,6 +75,21 @@ TEST_F(SdkLaunchTest, OnTheShippedModulesASecondLaunchFindsTheAdsThatWereWatched
   Launch(settings);
   EXPECT_EQ(ZividiruvAVE::Ads()->InterstitialCount(), 1);
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(SdkLaunchTest, StartedOfflineTheRewardedOffersStayHiddenUntilTheRetriesFindAnAd) {
+  using testing::Contains;
+  using testing::Not;
+  Launch("{}", "network off");
+  playtest->Execute("wait 300");
+  ASSERT_THAT(Buttons(), Contains("MenuPanel/playButton"));
+  EXPECT_THAT(Buttons(), Not(Contains("MenuPanel/freeCoinButton")));
+  EXPECT_FALSE(ZividiruvAVE::Ads()->IsRewardedAvailable());
+
+  // The longest wait between two loads is 64 seconds.
+  for (const char* command : {"network on", "wait 66"}) playtest->Execute(command);
+  EXPECT_TRUE(ZividiruvAVE::Ads()->IsRewardedAvailable());
+  EXPECT_THAT(Buttons(), Contains("MenuPanel/freeCoinButton"));
 }
 
 TEST_F(SdkLaunchTest, AKnobForNoStandInStopsTheStart) {
