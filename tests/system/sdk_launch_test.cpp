@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "game/progress/player_data.h"
 #include "playtest/playtest.h"
 #include "sdk/core/ads/ad_manager.h"
 #include "sdk/core/consent/data_collection_manager.h"
@@ -32,11 +33,21 @@ class SdkLaunchTest : public testing::Test {
     return *playtest;
   }
 
-  // The names that a tap would reach now.
-  std::vector<std::string> Buttons() {
+  nlohmann::json Dump() {
     out.str("");
     playtest->Execute("dump");
-    return nlohmann::json::parse(out.str())["buttons"].get<std::vector<std::string>>();
+    return nlohmann::json::parse(out.str());
+  }
+
+  // The names that a tap would reach now.
+  std::vector<std::string> Buttons() { return Dump()["buttons"].get<std::vector<std::string>>(); }
+
+  // Taps the offer, lets the placeholder ad count down and closes it.
+  void WatchRewardedAd(const std::string& offer) {
+    for (const std::string& command : {"tap " + offer, std::string("wait 4"),
+                                       std::string("tap PlaceholderAd/closeButton"), std::string("wait 2")}) {
+      playtest->Execute(command);
+    }
   }
 
   test::LogCapture log;
@@ -90,6 +101,38 @@ TEST_F(SdkLaunchTest, StartedOfflineTheRewardedOffersStayHiddenUntilTheRetriesFi
   for (const char* command : {"network on", "wait 66"}) playtest->Execute(command);
   EXPECT_TRUE(ZividiruvAVE::Ads()->IsRewardedAvailable());
   EXPECT_THAT(Buttons(), Contains("MenuPanel/freeCoinButton"));
+}
+
+TEST_F(SdkLaunchTest, OnTheShippedAdapterEachRewardedOfferOfTheMenuPaysOnce) {
+  using testing::Contains;
+  using testing::Not;
+  Launch("{}").Execute("wait 3");
+  const int coins = PlayerData::OwnedCoin();
+  WatchRewardedAd("MenuPanel/freeCoinButton");
+  for (const char* command : {"tap FreeCoinNotificationPopup/noThanksButton", "wait 5"}) {
+    playtest->Execute(command);
+  }
+  EXPECT_EQ(PlayerData::OwnedCoin(), coins + 100);
+
+  playtest->Execute("tap MenuPanel/skinsButton");
+  WatchRewardedAd("SkinStoreItem[1]/rewardedButton");
+  EXPECT_EQ(PlayerData::UnlockedSkinIDs(), "1");
+  EXPECT_THAT(Buttons(), Not(Contains("SkinStoreItem[1]/rewardedButton")));
+  for (const char* command : {"tap SkinsPopup/closeButton", "wait 1"}) playtest->Execute(command);
+
+  WatchRewardedAd("MenuPanel/doubleSizeButton");
+  const nlohmann::json dump = Dump();
+  EXPECT_EQ(dump["state"], "Gameplay");
+  EXPECT_EQ(dump["timeScale"], 1);
+  for (const auto& snake : dump["snakes"]) {
+    if (snake["player"]) {
+      // A usual start has 8 parts.
+      EXPECT_GE(snake["parts"], 16);
+    }
+  }
+  EXPECT_EQ(PlayerData::OwnedCoin(), coins + 100);
+  EXPECT_EQ(ZividiruvAVE::Ads()->RewardedCount(), 3);
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(SdkLaunchTest, AKnobForNoStandInStopsTheStart) {
