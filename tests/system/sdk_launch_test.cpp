@@ -25,8 +25,10 @@ class SdkLaunchTest : public testing::Test {
   // `before` runs ahead of the first frame.
   Playtest& Launch(std::string_view settings, std::string_view before = "") {
     playtest.reset();
-    const Options options{
-        .seed = 1, .dataDir = folder.Path() / "data", .settings = folder.Write("settings.json", settings)};
+    const Options options{.seed = 1,
+                          .dataDir = folder.Path() / "data",
+                          .settings = folder.Write("settings.json", settings),
+                          .remoteConfig = remoteConfig};
     playtest.emplace(options, out);
     if (!before.empty()) playtest->Execute(before);
     playtest->Execute("wait 3");
@@ -50,6 +52,8 @@ class SdkLaunchTest : public testing::Test {
     }
   }
 
+  // Served by the remote configuration's stand-in; none when empty.
+  std::filesystem::path remoteConfig;
   test::LogCapture log;
   test::TempFolder folder;
   std::stringstream out;
@@ -132,6 +136,39 @@ TEST_F(SdkLaunchTest, OnTheShippedAdapterEachRewardedOfferOfTheMenuPaysOnce) {
   }
   EXPECT_EQ(PlayerData::OwnedCoin(), coins + 100);
   EXPECT_EQ(ZividiruvAVE::Ads()->RewardedCount(), 3);
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(SdkLaunchTest, AfterAMatchTheInterstitialKeepsItsCooldownAndTheDoubledExperiencePaysOnce) {
+  using testing::Contains;
+  using testing::Not;
+  // Without rivals the player's snake ends its match alone, in about 40 seconds.
+  remoteConfig = folder.Write("remote.json", R"({"StandardModeEnemyCount": 0, "InterstitialCooldown": 120})");
+  Launch("{}").Execute("wait 90");
+  for (const char* command : {"tap MenuPanel/playButton", "wait 40"}) playtest->Execute(command);
+  ASSERT_THAT(Buttons(), Contains("PlaceholderAd/closeButton"));
+  for (const char* command : {"tap PlaceholderAd/closeButton", "wait 1"}) playtest->Execute(command);
+  nlohmann::json dump = Dump();
+  EXPECT_EQ(dump["timeScale"], 1);
+  const int earned = std::stoi(dump["texts"]["DoubleXpPopup/earnedXptext"].get<std::string>());
+  const int firstLevelXp = std::stoi(dump["texts"]["XpProgressWidget/totalXpText"].get<std::string>());
+  ASSERT_GT(earned, 0);
+  WatchRewardedAd("DoubleXpPopup/doubleRewardedButton");
+  playtest->Execute("wait 3");
+  const int total = PlayerData::PlayerCurrentXp() + (PlayerData::PlayerLevel() > 1 ? firstLevelXp : 0);
+  EXPECT_EQ(total, 2 * earned);
+  if (PlayerData::PlayerLevel() > 1) {
+    for (const char* command : {"tap NewLevelPopup/closeButton", "wait 3"}) playtest->Execute(command);
+  }
+
+  // The next match ends within the cooldown.
+  for (const char* command : {"tap MenuPanel/playButton", "wait 40"}) playtest->Execute(command);
+  dump = Dump();
+  EXPECT_THAT(dump["buttons"], Not(Contains("PlaceholderAd/closeButton")));
+  EXPECT_THAT(dump["buttons"], Contains("DoubleXpPopup/noThanksButton"));
+  EXPECT_EQ(dump["timeScale"], 1);
+  EXPECT_EQ(ZividiruvAVE::Ads()->InterstitialCount(), 1);
+  EXPECT_EQ(ZividiruvAVE::Ads()->RewardedCount(), 1);
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
