@@ -560,8 +560,9 @@ std::optional<NotificationInfo> MobileLocalNotificationPlatform::GetLastNotifica
 }
 
 std::optional<std::string> MobileLocalNotificationPlatform::GetOpenedNotificationData() {
+  // The stored text has no empty data: it is written as null.
   const std::optional<NotificationInfo> info = GetLastNotificationInfo();
-  return info ? std::optional(info->Data) : std::nullopt;
+  return info && !info->Data.empty() ? std::optional(info->Data) : std::nullopt;
 }
 
 }  // namespace vantorel::sdk

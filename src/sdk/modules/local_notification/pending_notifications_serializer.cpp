@@ -149,12 +149,19 @@ void DefaultSerializer::Serialize(const std::vector<PendingNotification>& notifi
 }
 
 std::optional<GameNotifications> DefaultSerializer::Deserialize(IGameNotificationsPlatform& platform) {
+  std::optional<std::string> bytes;
   try {
-    const std::optional<std::string> bytes = ReadFile(_filename);
-    if (!bytes) return std::nullopt;
-    return Read(*bytes, platform);
+    bytes = ReadFile(_filename);
   } catch (const std::exception& error) {
-    Log::Error("The saved notifications could not be read from {}: {}", _filename.string(), error.what());
+    Log::Error("The saved notifications could not be read: {}", error.what());
+    return std::nullopt;
+  }
+  if (!bytes) return std::nullopt;
+  try {
+    return Read(*bytes, platform);
+  } catch (const std::runtime_error& error) {
+    // Like every damaged file, it is kept for a look; the next save starts a new one.
+    SetAside(_filename, error.what());
     return std::nullopt;
   }
 }

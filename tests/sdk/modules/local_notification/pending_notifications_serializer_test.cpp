@@ -133,10 +133,12 @@ TEST_F(SerializerTest, EveryCutOfAValidFileLoadsNothing) {
 
   DefaultSerializer serializer(File());
   EXPECT_EQ(serializer.Deserialize(platform), std::nullopt);
-  EXPECT_FALSE(log.Contains("could not be read"));
+  EXPECT_TRUE(log.Errors().empty());
   WriteFileAtomically(File(), bytes.substr(0, bytes.size() - 1));
   EXPECT_EQ(serializer.Deserialize(platform), std::nullopt);
-  EXPECT_TRUE(log.Contains("could not be read"));
+  EXPECT_TRUE(log.Contains("the file ends too soon"));
+  EXPECT_EQ(ReadFile(File().string() + ".damaged"), bytes.substr(0, bytes.size() - 1));
+  log.Clear();
 }
 
 TEST_F(SerializerTest, CountsAndLengthsBeyondTheFileAreRefusedBeforeAnythingIsMade) {
