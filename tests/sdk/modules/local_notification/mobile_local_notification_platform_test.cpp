@@ -123,6 +123,44 @@ TEST_F(LocalNotificationTest, ANotificationGoesThroughTheBackgroundQuietHoursARe
   EXPECT_TRUE(service->Displayed().empty());
 }
 
+TEST_F(LocalNotificationTest, WhileSwitchedOffNothingReachesThePhoneAndSwitchingOnSchedulesWhatWaits) {
+  StartAt(12);
+  const int early = Notifications().SendNotification("", "", 60, "");
+  Background();
+  Foreground();
+  Notifications().SetEnabled(false);
+  EXPECT_THAT(ScheduledIds(), IsEmpty());
+
+  const int waiting = Notifications().SendNotification("", "", 600, "", {.reschedule = true});
+  Background();
+  EXPECT_THAT(ScheduledIds(), IsEmpty());
+  // Kept for later, although it was never scheduled.
+  EXPECT_EQ(SavedQueue()[1], 1);
+  Foreground();
+
+  // Switching on saves and comes back, as a trip to the background would; it is queued again.
+  Notifications().SetEnabled(true);
+  EXPECT_THAT(ScheduledIds(), IsEmpty());
+  Background();
+  EXPECT_THAT(ScheduledIds(), ElementsAre(waiting));
+  EXPECT_NE(early, waiting);
+}
+
+TEST_F(LocalNotificationTest, CallsOutOfTurnOnlyWarn) {
+  GetSettings().LogLevel = LogLevel::Warning;
+  CreateSdk();
+  EXPECT_EQ(Notifications().SendNotification("", "", 60, ""), -1);
+  Notifications().CancelNotification(3);
+  EXPECT_EQ(log.Count("Must call Initialize() first."), 2);
+  EXPECT_THAT(calls.Calls("local_notifications"), IsEmpty());
+
+  Step(10);
+  const size_t callCount = calls.Calls("local_notifications").size();
+  Notifications().OnApplicationFocus(true, false);
+  EXPECT_TRUE(log.Contains("OnApplicationFocus : True - is already called!"));
+  EXPECT_EQ(calls.Calls("local_notifications").size(), callCount);
+}
+
 TEST_F(LocalNotificationTest, WithoutAQueueItSchedulesAtOnceAndTheAppHearsOfTheDelivery) {
   GetSettings().notificationMode = OperatingMode::NoQueue;
   StartAt(12);
