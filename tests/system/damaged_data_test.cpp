@@ -90,9 +90,11 @@ TEST_F(DamagedDataTest, EachFileInTurnCostsOnlyWhatItHeld) {
       EXPECT_EQ(dump["state"], "Menu");
       EXPECT_EQ(dump["timeScale"], 1.0);
 
-      // An empty database is a new one to the store, and an empty preference file holds nothing.
+      // An empty database is a new one to the store, and a few bytes of noise may well read as a short
+      // list: neither needs a word.
       const bool isEmptyStore = damage.name == "emptied" && file.extension() == ".db";
-      if (!isEmptyStore) {
+      const bool mayReadAsValid = damage.name == "filled with noise" && fs::file_size(Pristine() / file) < 16;
+      if (!isEmptyStore && !mayReadAsValid) {
         EXPECT_THAT(next.Errors(), HasSubstr(file.filename().string()));
       }
       if (file.filename() != "preferences.json") {

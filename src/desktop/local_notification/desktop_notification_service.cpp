@@ -127,7 +127,7 @@ DesktopNotificationService::State& DesktopNotificationService::Answer(std::strin
 
 DesktopNotificationService::State& DesktopNotificationService::Loaded() {
   if (_state) return *_state;
-  _state.emplace();
+  _state = State{};
   _state->permission = _phone.facts.ApiLevel >= 33 ? PhonePermission::NotRequested : PhonePermission::Allowed;
   const std::optional<std::string> text = ReadFile(StateFile());
   if (!text) return *_state;
