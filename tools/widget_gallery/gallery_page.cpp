@@ -1,10 +1,28 @@
 #include "widget_gallery/gallery_page.h"
 
+#include "engine/core/time.h"
+
 namespace vantorel::gallery {
 
 using namespace engine;
 
 namespace {
+
+class Repeater final : public Component {
+ public:
+  Repeater(float seconds, std::function<void()> action) : _seconds(seconds), _action(std::move(action)) {}
+
+ private:
+  void Update() override {
+    if (Time::GameTime() < _next) return;
+    _next = Time::GameTime() + _seconds;
+    _action();
+  }
+
+  float _seconds;
+  std::function<void()> _action;
+  double _next = 0;
+};
 
 constexpr float Margin = 16;
 constexpr float CaptionHeight = 34;
@@ -32,6 +50,10 @@ Text& GalleryPage::Caption(int column, int row, std::string_view text, int span)
   const Vector2 center{cell.Center().x - Size.x / 2, cell.min.y + CaptionHeight / 2 - Size.y / 2};
   return ui::MakeText(root, "Caption", ui::At(align::Center, center, {cell.Width(), CaptionHeight}), text,
                       {.size = 22, .color = Color::Rgb(0x241654)});
+}
+
+void Repeat(SceneObject& owner, float seconds, std::function<void()> action) {
+  owner.AddComponent<Repeater>(seconds, std::move(action));
 }
 
 }  // namespace vantorel::gallery

@@ -2,6 +2,7 @@
 // Pages are built once, before the first frame; whatever they animate runs on the gallery's clock.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,9 @@ struct GalleryPage {
   // A line of text along the bottom of a cell, saying what the cell shows.
   engine::Text& Caption(int column, int row, std::string_view text, int span = 1) const;
 };
+
+// Calls `action` now and then every `seconds` of game time, for as long as `owner` lives: to keep an
+// animation going.
+void Repeat(engine::SceneObject& owner, float seconds, std::function<void()> action);
 
 }  // namespace vantorel::gallery
