@@ -22,10 +22,11 @@ struct GalleryPage {
   int columns = 3;
   int rows = 2;
 
-  // A cell counted from the top left, `span` columns wide, with the rectangle of `size` in its middle.
-  engine::ui::Place Cell(int column, int row, engine::Vector2 size, int span = 1) const;
+  // A cell counted from the top left, `span` columns wide and `rowSpan` rows high, with the rectangle of
+  // `size` in its middle.
+  engine::ui::Place Cell(int column, int row, engine::Vector2 size, int span = 1, int rowSpan = 1) const;
   // A line of text along the bottom of a cell, saying what the cell shows.
-  engine::Text& Caption(int column, int row, std::string_view text, int span = 1) const;
+  engine::Text& Caption(int column, int row, std::string_view text, int span = 1, int rowSpan = 1) const;
 };
 
 // Calls `action` now and then every `seconds` of game time, for as long as `owner` lives: to keep an
