@@ -138,5 +138,18 @@ TEST_F(ProgramTest, TheWidgetGalleryDrawsAllItsPagesWithNoDisplay) {
   EXPECT_THAT(unknown.Errors(), HasSubstr("nothing"));
 }
 
+TEST_F(ProgramTest, TheWidgetGalleryOpensAWindowThatTakesDragsAndCloses) {
+  const VirtualDisplay display;
+  ChildProcess gallery({ProgramPath("widget_gallery"), "--page", "joystick", "--size", "960x540"},
+                       display.ClientSetup());
+  const std::string window = display.FindWindow("widget_gallery");
+  display.Do("mousemove --window " + window + " 480 270 mousedown 1 mousemove --window " + window +
+             " 520 240 sleep 0.2 mouseup 1 sleep 0.3");
+  EXPECT_TRUE(gallery.IsRunning());
+  display.AskToClose(window);
+  EXPECT_EQ(gallery.Wait(), 0) << gallery.Errors();
+  EXPECT_EQ(gallery.Errors(), "");
+}
+
 }  // namespace
 }  // namespace vantorel::test

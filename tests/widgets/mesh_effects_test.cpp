@@ -124,15 +124,15 @@ TEST(PoolTest, CountsWhatItMadeAndReusesWhatComesBack) {
   first->assign(100, 7);
   pool.Release(first);
   EXPECT_TRUE(first->empty());
-  EXPECT_EQ(pool.countAll(), 2);
-  EXPECT_EQ(pool.countActive(), 1);
-  EXPECT_EQ(pool.countInactive(), 1);
+  EXPECT_EQ(pool.CountAll(), 2);
+  EXPECT_EQ(pool.CountActive(), 1);
+  EXPECT_EQ(pool.CountInactive(), 1);
   EXPECT_EQ(pool.Get(), first);
   EXPECT_GE(first->capacity(), 100u);
   EXPECT_EQ(gets, 3);
   pool.Release(first);
   pool.Release(second);
-  EXPECT_EQ(pool.countActive(), 0);
+  EXPECT_EQ(pool.CountActive(), 0);
 }
 
 TEST(PoolTest, ADoubleReleaseIsLoggedAndPushedButFreedOnce) {
@@ -143,9 +143,9 @@ TEST(PoolTest, ADoubleReleaseIsLoggedAndPushedButFreedOnce) {
     pool.Release(list);
     pool.Release(list);
     EXPECT_EQ(log.Count(DoubleRelease), 1);
-    EXPECT_EQ(pool.countAll(), 1);
-    EXPECT_EQ(pool.countInactive(), 2);
-    EXPECT_EQ(pool.countActive(), -1);
+    EXPECT_EQ(pool.CountAll(), 1);
+    EXPECT_EQ(pool.CountInactive(), 2);
+    EXPECT_EQ(pool.CountActive(), -1);
   }
   // The pool has freed the list once, which the address sanitizer checks.
 

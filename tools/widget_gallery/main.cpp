@@ -82,7 +82,7 @@ int Run(const Options& options) {
   if (options.shot.empty()) {
     const SystemClock clock;
     Runtime runtime(clock);
-    Window window({.title = "Widget gallery", .size = options.size});
+    Window window({.title = "widget_gallery", .size = options.size});
     Build(runtime.Game(), pages);
     window.Run(runtime);
     runtime.Quit();

@@ -8,7 +8,6 @@ namespace vantorel::widgets {
 using namespace engine;
 
 void VirtualJoystickWidget::Awake() {
-  _canvas = Object().GetComponentInParent<Canvas>();
   _rectTransform = &GetRect();
   _contentContainer = &contentCanvasGroup->GetRect();
   knobImage->GetRect().SetAnchors(align::Center);

@@ -52,7 +52,6 @@ class VirtualJoystickWidget final : public engine::UiComponent,
   void UpdateKnob(engine::Vector2 screenPosition);
 
   engine::Vector2 _value{};
-  engine::Canvas* _canvas = nullptr;
   engine::RectTransform* _rectTransform = nullptr;
   engine::RectTransform* _contentContainer = nullptr;
   engine::Vector2 _anchorDifference{};

@@ -9,13 +9,13 @@ using namespace engine;
 void UIOutline::SetEffectDistance(Vector2 distance) {
   distance = {Clamp(distance.x, -kMaxEffectDistance, kMaxEffectDistance),
               Clamp(distance.y, -kMaxEffectDistance, kMaxEffectDistance)};
-  if (SquaredLength(distance - m_EffectDistance) < 1e-10f) return;
-  m_EffectDistance = distance;
+  if (SquaredLength(distance - _effectDistance) < 1e-10f) return;
+  _effectDistance = distance;
   MarkDirty();
 }
 
 void UIOutline::SetUseGraphicAlpha(bool use) {
-  m_UseGraphicAlpha = use;
+  _useGraphicAlpha = use;
   MarkDirty();
 }
 
@@ -25,7 +25,7 @@ void UIOutline::ModifyMesh(Mesh& mesh) {
   mesh.GetTriangleStream(stream);
   const size_t count = stream.size();
   stream.reserve(count * 5);
-  const Vector2 d = m_EffectDistance;
+  const Vector2 d = _effectDistance;
   size_t start = 0;
   for (const Vector2 offset :
        {Vector2{d.x, d.y}, Vector2{d.x, -d.y}, Vector2{-d.x, d.y}, Vector2{-d.x, -d.y}}) {
@@ -43,7 +43,7 @@ void UIOutline::AddShadow(std::vector<Vertex>& stream, size_t start, size_t end,
     Vertex& shadow = stream[i];
     shadow.position += offset;
     // In the 8 bits that the vertex colour stands for.
-    const int alpha = m_UseGraphicAlpha ? 255 * RoundToInt(Clamp01(shadow.color.a) * 255) / 255 : 255;
+    const int alpha = _useGraphicAlpha ? 255 * RoundToInt(Clamp01(shadow.color.a) * 255) / 255 : 255;
     shadow.color = Color::Black().WithAlpha(static_cast<float>(alpha) / 255);
   }
 }

@@ -17,8 +17,8 @@ class ListPool {
   static void Release(std::vector<T>* toRelease) { Pool().Release(toRelease); }
 
   static ObjectPool<std::vector<T>>& Pool() {
-    static ObjectPool<std::vector<T>> s_ListPool({}, [](std::vector<T>& list) { list.clear(); });
-    return s_ListPool;
+    static ObjectPool<std::vector<T>> pool({}, [](std::vector<T>& list) { list.clear(); });
+    return pool;
   }
 };
 

@@ -23,40 +23,40 @@ class ObjectPool {
 
   // Either action may be empty.
   explicit ObjectPool(Action actionOnGet = {}, Action actionOnRelease = {})
-      : m_ActionOnGet(std::move(actionOnGet)), m_ActionOnRelease(std::move(actionOnRelease)) {}
+      : _actionOnGet(std::move(actionOnGet)), _actionOnRelease(std::move(actionOnRelease)) {}
   ObjectPool(const ObjectPool&) = delete;
   ObjectPool& operator=(const ObjectPool&) = delete;
 
   // Every object that it ever made.
-  int32_t countAll() const { return static_cast<int32_t>(_made.size()); }
-  int32_t countActive() const { return countAll() - countInactive(); }
-  int32_t countInactive() const { return static_cast<int32_t>(m_Stack.size()); }
+  int32_t CountAll() const { return static_cast<int32_t>(_made.size()); }
+  int32_t CountActive() const { return CountAll() - CountInactive(); }
+  int32_t CountInactive() const { return static_cast<int32_t>(_stack.size()); }
 
   T* Get() {
     T* element = nullptr;
-    if (m_Stack.empty()) {
+    if (_stack.empty()) {
       element = _made.emplace_back(std::make_unique<T>()).get();
     } else {
-      element = m_Stack.back();
-      m_Stack.pop_back();
+      element = _stack.back();
+      _stack.pop_back();
     }
-    if (m_ActionOnGet) m_ActionOnGet(*element);
+    if (_actionOnGet) _actionOnGet(*element);
     return element;
   }
 
   void Release(T* element) {
-    if (!m_Stack.empty() && m_Stack.back() == element) {
+    if (!_stack.empty() && _stack.back() == element) {
       engine::Log::Error("Internal error. Trying to destroy object that is already released to pool.");
     }
-    if (m_ActionOnRelease) m_ActionOnRelease(*element);
-    m_Stack.push_back(element);
+    if (_actionOnRelease) _actionOnRelease(*element);
+    _stack.push_back(element);
   }
 
  private:
   // The free objects; the last is handed out next.
-  std::vector<T*> m_Stack;
-  Action m_ActionOnGet;
-  Action m_ActionOnRelease;
+  std::vector<T*> _stack;
+  Action _actionOnGet;
+  Action _actionOnRelease;
   std::vector<std::unique_ptr<T>> _made;
 };
 
