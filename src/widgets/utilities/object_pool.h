@@ -3,8 +3,8 @@
 //
 // The pool owns every object that it makes, and frees each of them once, when it goes. Get hands out a
 // pointer that is valid for as long as the pool; Release takes it back. Releasing the object that was
-// released last once more is logged and still pushed, as callers have always seen it; it is then handed out
-// twice, but never freed twice.
+// released last once more is an error, which is logged; the object is still pushed, and so handed out twice,
+// but it is never freed twice.
 #pragma once
 
 #include <cstdint>
