@@ -1,0 +1,18 @@
+#include "widgets/buttons/image_toggle.h"
+
+namespace vantorel::widgets {
+
+using namespace engine;
+
+const Sprite* ImageToggle::SpriteFor(ControlState state) const {
+  if (IsShownDisabled(state) && stateSprites.disabled) return stateSprites.disabled;
+  return SpriteWhen(IsOn());
+}
+
+void ImageToggle::OnPointerClick(const PointerEvent& event) {
+  if (!CanInteract()) return;
+  if (targetImage) targetImage->SetSprite(SpriteWhen(!IsOn()));
+  Toggle::OnPointerClick(event);
+}
+
+}  // namespace vantorel::widgets
