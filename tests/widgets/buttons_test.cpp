@@ -97,7 +97,9 @@ TEST_F(ButtonsTest, ImageToggleTurnsItsImageBeforeTheValueChanges) {
   EXPECT_EQ(changes, (std::vector<std::pair<bool, const Sprite*>>{{true, &checked}, {false, &face}}));
   EXPECT_EQ(toggle.targetImage->GetSprite(), &face);
 
+  // Set from code, it shows the value too.
   toggle.SetIsOn(true);
+  EXPECT_EQ(toggle.targetImage->GetSprite(), &checked);
   toggle.stateSprites.disabled = &greyed;
   toggle.SetInteractable(false);
   EXPECT_EQ(toggle.targetImage->GetSprite(), &greyed);

@@ -4,6 +4,13 @@ namespace vantorel::widgets {
 
 using namespace engine;
 
+void ImageToggle::Awake() {
+  PressScaleControl::Awake();
+  OnValueChanged.Add(this, [this](bool) {
+    if (targetImage && IsActiveAndEnabled()) targetImage->SetSprite(SpriteFor(State()));
+  });
+}
+
 const Sprite* ImageToggle::SpriteFor(ControlState state) const {
   if (IsShownDisabled(state) && stateSprites.disabled) return stateSprites.disabled;
   return SpriteWhen(IsOn());

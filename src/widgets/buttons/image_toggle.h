@@ -9,6 +9,7 @@ namespace vantorel::widgets {
 
 class ImageToggle final : public PressScaleControl<engine::Toggle> {
  protected:
+  void Awake() override;
   const engine::Sprite* SpriteFor(engine::ControlState state) const override;
   // The image turns at once, before the value changes.
   void OnPointerClick(const engine::PointerEvent& event) override;
