@@ -161,7 +161,8 @@ TEST_F(TutorialTest, EightFollowsTheGameClock) {
   const struct {
     double time;
     Vector2 where;
-  } cases[] = {{0.75, {141.4f, 70}}, {1, {0, 0}}, {1.25, {-141.4f, -70}}, {1.5, {-200, 0}}, {2, {0, 0}}};
+  } cases[] = {{0.75, {141.4f, 70}}, {1, {0, 0}}, {1.25, {-141.4f, -70}},
+               {1.5, {-200, 0}},     {2, {0, 0}}, {2.5, {200, 0}}};
   for (const auto& [time, where] : cases) {
     RunTo(time);
     EXPECT_AT(hand, where) << time;

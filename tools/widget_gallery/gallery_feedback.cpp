@@ -39,13 +39,14 @@ void AddFlipBook(GalleryPage& page) {
 
 void AddEmojiBurst(GalleryPage& page) {
   SceneObject& cell = AddCell(page, "Emoji", {0, 230}, CellSize, "EmojiFeedbackWidget: K and L");
+  cell.AddComponent<ClipRect>();
   ParticleSystem& burst = MakeParticles(cell, "Burst", nullptr);
   burst.GetTransform().SetLocalPosition({0, -90});
-  burst.duration = 1.8f;
+  burst.duration = 1.5f;
   burst.burstCount = 7;
-  burst.lifetime = {1.3f, 1.7f};
-  burst.speed = {260, 420};
-  burst.spread = 150;
+  burst.lifetime = {1.1f, 1.4f};
+  burst.speed = {160, 280};
+  burst.spread = 120;
   burst.size = {64, 84};
   burst.spin = {-90, 90};
   burst.gravity = {0, -260};

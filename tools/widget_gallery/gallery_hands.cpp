@@ -38,9 +38,9 @@ void AddHand(GalleryPage& page, std::string name, Vector2 center, std::string_vi
 void AddHandsPage(GalleryPage& page) {
   AddHand<TutorialTapWidget>(page, "Tap", {-580, 230}, "TutorialTapWidget", {0, 30});
   AddHand<TutorialHoldWidget>(page, "Hold", {0, 230}, "TutorialHoldWidget", {0, 30});
-  AddHand<TutorialSwipeWidget>(page, "Swipe", {580, 230}, "TutorialSwipeWidget: 30 degrees", {-150, 10},
+  AddHand<TutorialSwipeWidget>(page, "Swipe", {580, 230}, "TutorialSwipeWidget: 20 degrees", {-170, 0},
                                [](TutorialSwipeWidget& widget, SceneObject&) {
-                                 widget.swipeAngle = 30;
+                                 widget.swipeAngle = 20;
                                  widget.swipeDistance = 260;
                                });
   AddHand<TutorialSliderWidget>(
