@@ -105,6 +105,12 @@ TEST_F(ButtonsTest, ImageToggleTurnsItsImageBeforeTheValueChanges) {
   EXPECT_EQ(toggle.targetImage->GetSprite(), &greyed);
   toggle.SetInteractable(true);
   EXPECT_EQ(toggle.targetImage->GetSprite(), &checked);
+
+  // A group keeps its toggle on when it is clicked again.
+  canvas.AddComponent<ToggleGroup>().Add(toggle);
+  Tap(toggle);
+  EXPECT_TRUE(toggle.IsOn());
+  EXPECT_EQ(toggle.targetImage->GetSprite(), &checked);
 }
 
 TEST_F(ButtonsTest, RewardedShineSweepsEveryTwoSecondsAndParksWhileDisabled) {

@@ -20,6 +20,8 @@ void ImageToggle::OnPointerClick(const PointerEvent& event) {
   if (!CanInteract()) return;
   if (targetImage) targetImage->SetSprite(SpriteWhen(!IsOn()));
   Toggle::OnPointerClick(event);
+  // In a group, a click on the toggle that is on leaves it on.
+  if (targetImage) targetImage->SetSprite(SpriteFor(State()));
 }
 
 }  // namespace vantorel::widgets
