@@ -56,4 +56,26 @@ void Repeat(SceneObject& owner, float seconds, std::function<void()> action) {
   owner.AddComponent<Repeater>(seconds, std::move(action));
 }
 
+SceneObject& AddCell(GalleryPage& page, std::string name, Vector2 center, Vector2 size,
+                     std::string_view caption) {
+  constexpr Vector2 Reference{1920, 1080};
+  SceneObject* stage = page.root.Find("Stage");
+  if (!stage) {
+    const Vector2 body{GalleryPage::Size.x, GalleryPage::Size.y - GalleryPage::TitleHeight};
+    // Centred on the page below its title; it turns about its centre.
+    stage = &ui::MakeRect(page.root, "Stage",
+                          ui::At(align::Center, {0, -GalleryPage::TitleHeight / 2}, Reference));
+    stage->GetTransform().SetLocalScale(std::min(body.x / Reference.x, body.y / Reference.y));
+  }
+  Image& card = ui::MakeImage(*stage, name, ui::At(align::Center, center, size), Art("ui/panel_inset"));
+  ui::MakeText(card, "Caption", ui::At(align::Bottom, {0, -56}, {size.x + 40, 48}), caption, Lettering(30));
+  return ui::MakeRect(card, "Content");
+}
+
+TextStyle Lettering(float size) {
+  return {.size = size, .outline = 0.1f, .outlineColor = Color::Rgb(0x241654)};
+}
+
+const Sprite* Art(std::string_view name, const Palette& palette) { return Sprites::Get(name, palette); }
+
 }  // namespace vantorel::gallery

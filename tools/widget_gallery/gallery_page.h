@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/sprites.h"
 #include "engine/ui/builders.h"
 
 namespace vantorel::gallery {
@@ -32,5 +33,15 @@ struct GalleryPage {
 // Calls `action` now and then every `seconds` of game time, for as long as `owner` lives: to keep an
 // animation going.
 void Repeat(engine::SceneObject& owner, float seconds, std::function<void()> action);
+
+// Pages that lay their widgets out at the game's own size, on the 1920 x 1080 reference canvas, put them on
+// cards. A card is centred at `center` (from the middle of that canvas, shrunk to fit below the page's
+// title), with the caption under it. The widget goes in the returned object, which covers the card.
+engine::SceneObject& AddCell(GalleryPage& page, std::string name, engine::Vector2 center,
+                             engine::Vector2 size, std::string_view caption);
+// White lettering with a dark outline.
+engine::TextStyle Lettering(float size);
+// "widgets/hand" is assets/art/widgets/hand.svg.
+const engine::Sprite* Art(std::string_view name, const engine::Palette& palette = {});
 
 }  // namespace vantorel::gallery

@@ -13,5 +13,13 @@ void AddSlicedPage(GalleryPage& page);
 void AddMeshPage(GalleryPage& page);
 // The joystick and the accuracy bar.
 void AddJoystickPage(GalleryPage& page);
+// The press-scale buttons and toggles, the shine, the held-back and the upgrade buttons.
+void AddButtonsPage(GalleryPage& page);
+// The six tutorial hands.
+void AddHandsPage(GalleryPage& page);
+// The flip-book, the emoji burst, the sun pop, the particle player and the typewriter.
+void AddFeedbackPage(GalleryPage& page);
+// The currency counter.
+void AddCurrencyPage(GalleryPage& page);
 
 }  // namespace vantorel::gallery

@@ -35,6 +35,10 @@ constexpr PageEntry Pages[] = {
     {"sliced", "Sliced filled image", AddSlicedPage},
     {"mesh", "Outline and gradient", AddMeshPage},
     {"joystick", "Joystick and accuracy bar", AddJoystickPage},
+    {"buttons", "Buttons and toggles", AddButtonsPage},
+    {"hands", "Tutorial hands", AddHandsPage},
+    {"feedback", "Feedback effects", AddFeedbackPage},
+    {"currency", "Currency counter", AddCurrencyPage},
 };
 
 struct Options {
