@@ -2,6 +2,9 @@
 
 #include "desktop/appsflyer/desktop_appsflyer.h"
 #include "desktop/audiomob/desktop_audio_mob.h"
+#include "desktop/firebase/desktop_crashlytics.h"
+#include "desktop/firebase/desktop_firebase.h"
+#include "desktop/firebase/desktop_remote_config.h"
 #include "desktop/google_cmp/desktop_ump.h"
 #include "desktop/ironsource/desktop_ad_quality.h"
 #include "desktop/ironsource/desktop_amazon.h"
@@ -10,6 +13,9 @@
 #include "desktop/phone/desktop_phone.h"
 #include "sdk/modules/appsflyer/appsflyer_app_tracking_platform.h"
 #include "sdk/modules/audiomob/audio_mob_audio_ad_platform.h"
+#include "sdk/modules/firebase_crashlytics/firebase_crash_monitoring_platform.h"
+#include "sdk/modules/firebase_remote_config/ab_remote_configs.h"
+#include "sdk/modules/firebase_remote_config/firebase_remote_config_platform.h"
 #include "sdk/modules/google_cmp/google_cmp_platform.h"
 #include "sdk/modules/ironsource/iron_source_ad_platform.h"
 #include "sdk/modules/mobile_att/mobile_att_platform.h"
@@ -25,7 +31,7 @@ using namespace vantorel::desktop;
 // A bundle's name is its `packageBundle` in assets/ProductionPackageInfo.json. Of a service with several
 // platforms, the one that stands first here is served first.
 InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
-                                   [[maybe_unused]] const std::optional<JsonReader>& remoteConfig) {
+                                   const std::optional<JsonReader>& remoteConfig) {
   const std::vector<JsonReader> knobs = setup.settings ? setup.settings->Desktop : std::vector<JsonReader>();
   for (const JsonReader& section : knobs) {
     section.AllowOnly({
@@ -37,6 +43,7 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
         "Amazon",
         "AudioMob",
         "Odeeo",
+        "Firebase",
     });
   }
   Keep<DesktopPhone>(journal, PhoneFacts::FromSettings(knobs));
@@ -74,8 +81,16 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
           Keep<DesktopAppsflyerAdRevenue>(journal));
 
   // Remote configuration and crash reports.
-  modules.Bundle("com.vantorel.firebase.remoteconfig");
-  modules.Bundle("com.vantorel.firebase.crashlytics");
+  auto& firebase = Keep<DesktopFirebase>(journal, FirebaseKnobs::FromSettings(knobs));
+  modules.Bundle("com.vantorel.firebase.remoteconfig")
+      .Add<RemoteConfigPlatformBase, FirebaseRemoteConfigPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Firebase.FirebaseRemoteConfigPlatform", firebase,
+          Keep<DesktopRemoteConfig>(journal, firebase.knobs, remoteConfig));
+  setup.remoteConfigClasses.push_back(&ABRemoteConfigs::Keys);
+  modules.Bundle("com.vantorel.firebase.crashlytics")
+      .Add<CrashMonitoringPlatformBase, FirebaseCrashMonitoringPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Firebase.FirebaseCrashMonitoringPlatform", firebase,
+          Keep<DesktopCrashlytics>(journal));
 
   // Analytics.
   modules.Bundle("com.vantorel.firebase.analytics");
