@@ -2,9 +2,12 @@
 
 #include "desktop/appsflyer/desktop_appsflyer.h"
 #include "desktop/audiomob/desktop_audio_mob.h"
+#include "desktop/facebook/desktop_facebook.h"
 #include "desktop/firebase/desktop_crashlytics.h"
 #include "desktop/firebase/desktop_firebase.h"
+#include "desktop/firebase/desktop_firebase_analytics.h"
 #include "desktop/firebase/desktop_remote_config.h"
+#include "desktop/game_analytics/desktop_game_analytics.h"
 #include "desktop/google_cmp/desktop_ump.h"
 #include "desktop/ironsource/desktop_ad_quality.h"
 #include "desktop/ironsource/desktop_amazon.h"
@@ -13,9 +16,12 @@
 #include "desktop/phone/desktop_phone.h"
 #include "sdk/modules/appsflyer/appsflyer_app_tracking_platform.h"
 #include "sdk/modules/audiomob/audio_mob_audio_ad_platform.h"
+#include "sdk/modules/facebook_analytics/facebook_analytics_platform.h"
+#include "sdk/modules/firebase_analytics/firebase_analytics_platform.h"
 #include "sdk/modules/firebase_crashlytics/firebase_crash_monitoring_platform.h"
 #include "sdk/modules/firebase_remote_config/ab_remote_configs.h"
 #include "sdk/modules/firebase_remote_config/firebase_remote_config_platform.h"
+#include "sdk/modules/game_analytics/game_analytics_platform.h"
 #include "sdk/modules/google_cmp/google_cmp_platform.h"
 #include "sdk/modules/ironsource/iron_source_ad_platform.h"
 #include "sdk/modules/mobile_att/mobile_att_platform.h"
@@ -44,6 +50,8 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
         "AudioMob",
         "Odeeo",
         "Firebase",
+        "Facebook",
+        "GameAnalytics",
     });
   }
   Keep<DesktopPhone>(journal, PhoneFacts::FromSettings(knobs));
@@ -93,9 +101,18 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
           Keep<DesktopCrashlytics>(journal));
 
   // Analytics.
-  modules.Bundle("com.vantorel.firebase.analytics");
-  modules.Bundle("com.vantorel.facebook.analytics");
-  modules.Bundle("com.vantorel.gameanalytics");
+  modules.Bundle("com.vantorel.firebase.analytics")
+      .Add<AnalyticsPlatformBase, FirebaseAnalyticsPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Firebase.FirebaseAnalyticsPlatform", firebase,
+          Keep<DesktopFirebaseAnalytics>(journal));
+  modules.Bundle("com.vantorel.facebook.analytics")
+      .Add<AnalyticsPlatformBase, FacebookAnalyticsPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Facebook.FacebookAnalyticsPlatform",
+          Keep<DesktopFacebook>(journal, FacebookKnobs::FromSettings(knobs)));
+  modules.Bundle("com.vantorel.gameanalytics")
+      .Add<AnalyticsPlatformBase, GameAnalyticsPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.GameAnalytics.GameAnalyticsPlatform",
+          Keep<DesktopGameAnalytics>(journal, GameAnalyticsKnobs::FromSettings(knobs)));
 
   // Consent.
   modules.Bundle("com.vantorel.consent")
