@@ -6,6 +6,7 @@
 #include "desktop/firebase/desktop_crashlytics.h"
 #include "desktop/firebase/desktop_firebase.h"
 #include "desktop/firebase/desktop_firebase_analytics.h"
+#include "desktop/firebase/desktop_messaging.h"
 #include "desktop/firebase/desktop_remote_config.h"
 #include "desktop/game_analytics/desktop_game_analytics.h"
 #include "desktop/google_cmp/desktop_ump.h"
@@ -19,6 +20,7 @@
 #include "sdk/modules/facebook_analytics/facebook_analytics_platform.h"
 #include "sdk/modules/firebase_analytics/firebase_analytics_platform.h"
 #include "sdk/modules/firebase_crashlytics/firebase_crash_monitoring_platform.h"
+#include "sdk/modules/firebase_messaging/firebase_remote_notification_platform.h"
 #include "sdk/modules/firebase_remote_config/ab_remote_configs.h"
 #include "sdk/modules/firebase_remote_config/firebase_remote_config_platform.h"
 #include "sdk/modules/game_analytics/game_analytics_platform.h"
@@ -124,7 +126,10 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
 
   // Notifications.
   modules.Bundle("com.vantorel.localnotification");
-  modules.Bundle("com.vantorel.firebase.messaging");
+  modules.Bundle("com.vantorel.firebase.messaging")
+      .Add<RemoteNotificationPlatformBase, FirebaseRemoteNotificationPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Firebase.FirebaseRemoteNotificationPlatform", firebase,
+          Keep<DesktopMessaging>(journal, firebase.knobs));
 }
 
 // The newest first, since it may use an older one.
