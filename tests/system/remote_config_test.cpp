@@ -50,5 +50,25 @@ TEST_F(RemoteConfigFlagTest, PricesChangeAndAValueOfTheWrongFormChangesOnlyItsOw
       HasSubstr("\"DefaultStandardSkinPrice value is not valid which coming from Firebase. Value : many"));
 }
 
+TEST_F(RemoteConfigFlagTest, AShortTimedMatchShowsInEachAnalyticsServicesOwnWords) {
+  const fs::path keys = folder.Write(
+      "short.json",
+      R"({"ActiveGameModeIndex": 1, "TimedModeGameDuration": 5, "TimedModeLobbyEnabled": false})");
+  const fs::path journal = folder.Path() / "journal";
+  ChildProcess playtest({ProgramPath("playtest"), "--data-dir", folder.Path() / "match", "--journal", journal,
+                         "--remote-config", keys,
+                         folder.Write("match.script", "wait 4\ntap MenuPanel/playButton\nwait 20\n")});
+  ASSERT_EQ(playtest.Wait(), 0) << playtest.Errors();
+  const std::string lines = folder.Read("journal");
+  for (
+      const char* line : {
+          R"({"service":"firebase_analytics","call":"LogEvent","args":["GameCount",{"GameMode":"TimedGameMode"}]})",
+          R"({"service":"facebook","call":"LogAppEvent","args":["GameCount",null,{"GameMode":"TimedGameMode"}]})",
+          R"({"service":"gameanalytics","call":"NewDesignEvent","args":["GameCount:TimedGameMode",null,null]})",
+      }) {
+    EXPECT_THAT(lines, HasSubstr(line));
+  }
+}
+
 }  // namespace
 }  // namespace vantorel::test
