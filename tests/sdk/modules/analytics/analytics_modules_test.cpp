@@ -181,6 +181,26 @@ TEST_F(AnalyticsModulesTest, WithoutTheirKeysFacebookAndGameAnalyticsNeverStartA
   EXPECT_EQ(FacebookSDKController::Status(), InitializeStatus::NotInitialized);
 }
 
+TEST_F(AnalyticsModulesTest, GameAnalyticsChecksItsKeysAndItsResourceOnlyWhereItIsInstalled) {
+  InstallModule(ModuleType::Analytic, "GameAnalyticsModule");
+  StartSdk();
+  desktop::DesktopGameAnalytics withoutResource(journal, {.MissingSettings = true});
+  const GameAnalyticsIntegrationCheck check(gameAnalytics), unloaded(withoutResource);
+  Settings settings = GetSettings();
+  EXPECT_TRUE(check.IsShouldIntegrationCheck(settings));
+  EXPECT_THAT(check.IntegrationCheck(settings), IsEmpty());
+
+  settings.SDKConfigs.GameAnalyticsAndroidGameKey.clear();
+  gameAnalytics.SettingsGA()->platforms.at(0).secretKey.clear();
+  std::vector<std::string> found;
+  for (const auto& message : check.IntegrationCheck(settings)) found.push_back(message.description);
+  for (const auto& message : unloaded.IntegrationCheck(settings)) found.push_back(message.description);
+  EXPECT_THAT(found, ElementsAre("GameAnalytics Android Game Key can not be empty.",
+                                 "Resources/GameAnalytics/Settings - Android Secret Key can not be empty.",
+                                 "GameAnalytics Android Game Key can not be empty.",
+                                 "Resources/GameAnalytics/Settings is empty."));
+}
+
 class FacebookSDKControllerTest : public test::SdkTest {
  protected:
   struct Root : Component {};
