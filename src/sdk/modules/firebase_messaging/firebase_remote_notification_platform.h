@@ -1,7 +1,8 @@
 // Push notifications through Firebase Cloud Messaging. Once Firebase has started and the user lets the app
 // post notifications, whichever comes last, it listens for tokens and messages: each token goes to the
 // notification manager and the admin panel, never to the log, and the data of each message to the
-// manager. Being authorised again listens no twice. Each notification channel is a topic of the same name.
+// manager. Being authorised again does not make it listen twice. Each notification channel is a topic of
+// the same name.
 // Main thread only.
 #pragma once
 
