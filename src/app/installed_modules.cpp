@@ -2,6 +2,13 @@
 
 #include "desktop/appsflyer/desktop_appsflyer.h"
 #include "desktop/audiomob/desktop_audio_mob.h"
+#include "desktop/facebook/desktop_facebook.h"
+#include "desktop/firebase/desktop_crashlytics.h"
+#include "desktop/firebase/desktop_firebase.h"
+#include "desktop/firebase/desktop_firebase_analytics.h"
+#include "desktop/firebase/desktop_messaging.h"
+#include "desktop/firebase/desktop_remote_config.h"
+#include "desktop/game_analytics/desktop_game_analytics.h"
 #include "desktop/google_cmp/desktop_ump.h"
 #include "desktop/ironsource/desktop_ad_quality.h"
 #include "desktop/ironsource/desktop_amazon.h"
@@ -11,6 +18,13 @@
 #include "desktop/phone/desktop_phone.h"
 #include "sdk/modules/appsflyer/appsflyer_app_tracking_platform.h"
 #include "sdk/modules/audiomob/audio_mob_audio_ad_platform.h"
+#include "sdk/modules/facebook_analytics/facebook_analytics_platform.h"
+#include "sdk/modules/firebase_analytics/firebase_analytics_platform.h"
+#include "sdk/modules/firebase_crashlytics/firebase_crash_monitoring_platform.h"
+#include "sdk/modules/firebase_messaging/firebase_remote_notification_platform.h"
+#include "sdk/modules/firebase_remote_config/ab_remote_configs.h"
+#include "sdk/modules/firebase_remote_config/firebase_remote_config_platform.h"
+#include "sdk/modules/game_analytics/game_analytics_platform.h"
 #include "sdk/modules/google_cmp/google_cmp_platform.h"
 #include "sdk/modules/ironsource/iron_source_ad_platform.h"
 #include "sdk/modules/local_notification/mobile_local_notification_platform.h"
@@ -27,7 +41,7 @@ using namespace vantorel::desktop;
 // A bundle's name is its `packageBundle` in assets/ProductionPackageInfo.json. Of a service with several
 // platforms, the one that stands first here is served first.
 InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
-                                   [[maybe_unused]] const std::optional<JsonReader>& remoteConfig) {
+                                   const std::optional<JsonReader>& remoteConfig) {
   const std::vector<JsonReader> knobs = setup.settings ? setup.settings->Desktop : std::vector<JsonReader>();
   for (const JsonReader& section : knobs) {
     section.AllowOnly({
@@ -39,6 +53,9 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
         "Amazon",
         "AudioMob",
         "Odeeo",
+        "Firebase",
+        "Facebook",
+        "GameAnalytics",
     });
   }
   DesktopPhone& phone = Keep<DesktopPhone>(journal, PhoneFacts::FromSettings(knobs));
@@ -76,13 +93,30 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
           Keep<DesktopAppsflyerAdRevenue>(journal));
 
   // Remote configuration and crash reports.
-  modules.Bundle("com.vantorel.firebase.remoteconfig");
-  modules.Bundle("com.vantorel.firebase.crashlytics");
+  auto& firebase = Keep<DesktopFirebase>(journal, FirebaseKnobs::FromSettings(knobs));
+  modules.Bundle("com.vantorel.firebase.remoteconfig")
+      .Add<RemoteConfigPlatformBase, FirebaseRemoteConfigPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Firebase.FirebaseRemoteConfigPlatform", firebase,
+          Keep<DesktopRemoteConfig>(journal, firebase.knobs, remoteConfig));
+  setup.remoteConfigClasses.push_back(&ABRemoteConfigs::Keys);
+  modules.Bundle("com.vantorel.firebase.crashlytics")
+      .Add<CrashMonitoringPlatformBase, FirebaseCrashMonitoringPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Firebase.FirebaseCrashMonitoringPlatform", firebase,
+          Keep<DesktopCrashlytics>(journal));
 
   // Analytics.
-  modules.Bundle("com.vantorel.firebase.analytics");
-  modules.Bundle("com.vantorel.facebook.analytics");
-  modules.Bundle("com.vantorel.gameanalytics");
+  modules.Bundle("com.vantorel.firebase.analytics")
+      .Add<AnalyticsPlatformBase, FirebaseAnalyticsPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Firebase.FirebaseAnalyticsPlatform", firebase,
+          Keep<DesktopFirebaseAnalytics>(journal));
+  modules.Bundle("com.vantorel.facebook.analytics")
+      .Add<AnalyticsPlatformBase, FacebookAnalyticsPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Facebook.FacebookAnalyticsPlatform",
+          Keep<DesktopFacebook>(journal, FacebookKnobs::FromSettings(knobs)));
+  modules.Bundle("com.vantorel.gameanalytics")
+      .Add<AnalyticsPlatformBase, GameAnalyticsPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.GameAnalytics.GameAnalyticsPlatform",
+          Keep<DesktopGameAnalytics>(journal, GameAnalyticsKnobs::FromSettings(knobs)));
 
   // Consent.
   modules.Bundle("com.vantorel.consent")
@@ -97,7 +131,10 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
       .Add<LocalNotificationPlatformBase, MobileLocalNotificationPlatform>(
           "Vantorel.ZividiruvAVE.Modules.Notification.MobileLocalNotificationPlatform",
           Keep<DesktopNotificationService>(journal, phone));
-  modules.Bundle("com.vantorel.firebase.messaging");
+  modules.Bundle("com.vantorel.firebase.messaging")
+      .Add<RemoteNotificationPlatformBase, FirebaseRemoteNotificationPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Firebase.FirebaseRemoteNotificationPlatform", firebase,
+          Keep<DesktopMessaging>(journal, firebase.knobs));
 }
 
 // The newest first, since it may use an older one.

@@ -70,6 +70,7 @@ TEST_F(ProgramTest, AStartThatFailsIsOneLineThatNamesTheCause) {
       {{"--settings", "absent.json"}, 1, "absent.json"},
       {{"--settings", folder.Write("broken.json", "{\n,")}, 1, "broken.json"},
       {{"--remote-config", folder.Write("list.json", "[]")}, 1, "list.json"},
+      {{"--remote-config", "absent-keys.json"}, 1, "absent-keys.json: no such file"},
       {{"--journal", "/no/such/folder/journal"}, 1, "/no/such/folder/journal"},
       {{}, 1, "no display"},
   };
