@@ -142,8 +142,8 @@ TEST_F(SdkLaunchTest, OnTheShippedAdapterEachRewardedOfferOfTheMenuPaysOnce) {
 TEST_F(SdkLaunchTest, AfterAMatchTheInterstitialKeepsItsCooldownAndTheDoubledExperiencePaysOnce) {
   using testing::Contains;
   using testing::Not;
-  // Without rivals the player's snake ends its match alone, in about 40 seconds.
-  remoteConfig = folder.Write("remote.json", R"({"StandardModeEnemyCount": 0, "InterstitialCooldown": 120})");
+  // With this seed the player's snake, going straight on, is eaten within 40 seconds.
+  remoteConfig = folder.Write("remote.json", R"({"InterstitialCooldown": 120})");
   Launch("{}").Execute("wait 90");
   for (const char* command : {"tap MenuPanel/playButton", "wait 40"}) playtest->Execute(command);
   ASSERT_THAT(Buttons(), Contains("PlaceholderAd/closeButton"));
