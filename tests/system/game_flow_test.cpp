@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
+#include "engine/scene/input.h"
 #include "engine/scene/runtime.h"
 #include "engine/ui/text_layout.h"
 #include "game/match/gameplay_controller.h"
@@ -362,6 +363,49 @@ TEST_F(GameFlowTest, ANicknameIsShownAsWrittenHoweverLongAndInAnyScript) {
   EXPECT_EQ(dump["texts"]["PlayerNameTextWidget/NameText"], name);
   const std::string shown = StripMarkup(dump["texts"]["ScoreboardWidget/infoText"].get<std::string>());
   EXPECT_THAT(shown, HasSubstr("<COLOR=#00FF00>"));
+}
+
+// A desktop has one pointer, so the keys press the on-screen controls; held against the heading, an arrow
+// turns the snake right round.
+TEST_F(GameFlowTest, TheKeysWorkTheOnScreenControls) {
+  Launch();
+  Play(R"(
+      tap MenuPanel/playButton
+      wait 0.5)");
+  const auto position = [this] {
+    const Json dump = Dump();
+    const Json& player = *Player(dump);
+    return Vector2{player["x"].get<float>(), player["y"].get<float>()};
+  };
+  const auto hold = [this](Key key, double seconds) {
+    playtest->GetApplication().GetRuntime().Send(KeyInput{key, true});
+    Play("wait " + std::to_string(seconds));
+    playtest->GetApplication().GetRuntime().Send(KeyInput{key, false});
+    playtest->Step();
+  };
+  // Away from the border, the snake would not go far enough to reach it.
+  hold(Key::Right, 1);
+  Vector2 from = position();
+  hold(Key::Right, 0.5);
+  Vector2 way = position() - from;
+  EXPECT_GT(way.x, 2);
+  EXPECT_NEAR(way.y, 0, 0.5);
+  hold(Key::A, 1);
+  from = position();
+  hold(Key::A, 0.5);
+  way = position() - from;
+  EXPECT_LT(way.x, -2);
+  EXPECT_NEAR(way.y, 0, 0.5);
+
+  const int length = (*Player(Dump()))["length"];
+  Play(R"(
+      key Space
+      key 1
+      key 2)");
+  const Json dump = Dump();
+  EXPECT_EQ((*Player(dump))["length"], length - length % 10 - 10);
+  EXPECT_EQ(dump["texts"]["GameplayPanel/ghostBoosterButton.countText"], "2");
+  EXPECT_EQ(dump["texts"]["GameplayPanel/doubleGrowBoosterButton.countText"], "2");
 }
 
 }  // namespace
