@@ -27,3 +27,6 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+# The coverage-guided fuzzers of tests/fuzz, which need clang.
+option(VORAVELLE_FUZZ "Build the fuzzers" OFF)

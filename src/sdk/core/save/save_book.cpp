@@ -156,8 +156,9 @@ void SaveBook::Attach(Entry& entry) {
   if (entry.store || !IsOpen()) return;
   _writer.WaitUntilIdle();
   const SaveDefinition& definition = entry.type->definition;
+  const fs::path file = StoreFile(definition, SaveFieldType::Local);
   try {
-    SaveStore* store = OpenStore(StoreFile(definition, SaveFieldType::Local));
+    SaveStore* store = OpenStore(file);
     if (!store || definition.members.empty()) return;
     entry.recordId = RecordId(definition, SaveFieldType::Local);
     if (!store->Find(entry.recordId)) {
@@ -166,7 +167,8 @@ void SaveBook::Attach(Entry& entry) {
     }
     entry.store = store;
   } catch (const std::exception& error) {
-    SDKLog::Error({"{} will not be saved: {}", "CreateLocalStore"}, definition.name, error.what());
+    SDKLog::Error({"{} will not be saved in {}: {}", "CreateLocalStore"}, definition.name, file.string(),
+                  error.what());
   }
 }
 

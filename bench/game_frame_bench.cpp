@@ -1,0 +1,87 @@
+// GameFrame: one whole frame of a standard match as the game runs it, with its HUD, name labels and the SDK,
+// from the scene to batched triangles. The player circles, and starts a new match whenever one ends.
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "allocation_counter.h"
+#include "app/application.h"
+#include "engine/core/screen.h"
+#include "engine/host/sdl_rasteriser.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/stage.h"
+#include "game/arena/snake/snake.h"
+#include "game/shell/game_manager.h"
+
+namespace voravelle {
+namespace {
+
+using namespace engine;
+
+struct ScratchFolder {
+  ScratchFolder() { std::filesystem::create_directories(path); }
+  ~ScratchFolder() { std::filesystem::remove_all(path); }
+
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("voravelle_game_bench_" + std::to_string(getpid()));
+};
+
+Options GameOptions(const std::filesystem::path& dataDir) {
+  Options options;
+  options.size = {1920, 1080};
+  options.seed = 1;
+  options.dataDir = dataDir;
+  return options;
+}
+
+class RunningGame {
+ public:
+  RunningGame() {
+    _application.Start();
+    // Through the loading screen to the menu.
+    for (int i = 0; i < 6 * 60; ++i) Step();
+  }
+
+  void Step() {
+    GameManager* manager = GameManager::Instance();
+    if (manager && manager->CurrentGameState() == GameState::Menu) manager->StartGameplay(1);
+    if (manager && manager->CurrentGameState() == GameState::Gameplay) {
+      if (Snake* player = manager->gameplayController->MainPlayerSnake()) {
+        player->SetTargetDirection(DirectionAt(_heading += 0.01f));
+      }
+    }
+    _clock.Advance(SteppedClock::Frame);
+    _application.GetRuntime().Step();
+  }
+
+  Runtime& GetRuntime() { return _application.GetRuntime(); }
+
+ private:
+  ScratchFolder _folder;
+  SteppedClock _clock;
+  Application _application{GameOptions(_folder.path), _clock};
+  float _heading = 0;
+};
+
+void GameFrame(benchmark::State& state) {
+  InstallSdlRasteriser();
+  Screen::SetMetrics({.size = {1920, 1080}});
+  RunningGame game;
+  DrawList list;
+  for (int i = 0; i < 60; ++i) {
+    game.Step();
+    DrawFrame(game.GetRuntime(), list);
+  }
+  {
+    const vantorel::bench::AllocationCounter allocations(state);
+    for (auto _ : state) {
+      game.Step();
+      DrawFrame(game.GetRuntime(), list);
+    }
+  }
+  state.counters["batches"] = static_cast<double>(list.Batches().size());
+}
+BENCHMARK(GameFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace voravelle
