@@ -408,5 +408,28 @@ TEST_F(GameFlowTest, TheKeysWorkTheOnScreenControls) {
   EXPECT_EQ(dump["texts"]["GameplayPanel/doubleGrowBoosterButton.countText"], "2");
 }
 
+TEST_F(GameFlowTest, TheDebugConsoleStopsTheGameAndHasItsThreeOptions) {
+  Launch();
+  PlayerData::SetOwnedCoin(500);
+  const std::string userId = Dump()["prefs"]["UserId"];
+  Play(R"(
+      tap MenuPanel/playButton
+      wait 0.5
+      key F1)");
+  Json dump = Dump();
+  EXPECT_EQ(dump["timeScale"], 0.0);
+  for (const char* option : {"ShowAdminPanel", "OpenAdDebugger", "ResetUserIdAndPassword"}) {
+    EXPECT_THAT(Buttons(dump), Contains(std::string("DebugConsole/") + option));
+  }
+  // It also empties the preference store, and with it the player's progress.
+  Play("tap DebugConsole/ResetUserIdAndPassword");
+  dump = Dump();
+  EXPECT_FALSE(dump["prefs"].contains("OwnedCoin"));
+  EXPECT_NE(dump["prefs"].value("UserId", ""), userId);
+  EXPECT_EQ(PlayerData::OwnedCoin(), RemoteConfigs::StartingGoldAmount);
+  Play("tap DebugConsole/closeButton");
+  EXPECT_EQ(Dump()["timeScale"], 1.0);
+}
+
 }  // namespace
 }  // namespace voravelle
