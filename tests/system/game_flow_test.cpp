@@ -351,7 +351,7 @@ TEST_F(GameFlowTest, TheExtraTimePopupOnceShownGivesMoreTimeOrEndsTheMatch) {
 // scoreboard is itself markup. With few snakes, the player has a line.
 TEST_F(GameFlowTest, ANicknameIsShownAsWrittenHoweverLongAndInAnyScript) {
   Launch([] { RemoteConfigs::StandardModeEnemyCount = 3; });
-  const std::string nickname = "<color=#00ff00>Жвачка</color> 名前 and a very long tail of a name";
+  const std::string nickname = "<<Zed <color=#00ff00>Жвачка</color> 名前 and a very long tail of a name";
   Play("tap MenuPanel/nicknameInputField\ntype " + nickname + "\nkey Enter");
   EXPECT_EQ(PlayerData::Nickname(), nickname);
   Play(R"(
@@ -359,10 +359,12 @@ TEST_F(GameFlowTest, ANicknameIsShownAsWrittenHoweverLongAndInAnyScript) {
       wait 1.5)");
   const Json dump = Dump();
   const std::string name = (*Player(dump))["name"];
-  EXPECT_THAT(name, HasSubstr("<COLOR=#00FF00>"));
+  EXPECT_THAT(name, HasSubstr("<<ZED <COLOR=#00FF00>"));
   EXPECT_EQ(dump["texts"]["PlayerNameTextWidget/NameText"], name);
   const std::string shown = StripMarkup(dump["texts"]["ScoreboardWidget/infoText"].get<std::string>());
-  EXPECT_THAT(shown, HasSubstr("<COLOR=#00FF00>"));
+  // Cut to its line, which the player's length would otherwise push out.
+  EXPECT_THAT(shown, HasSubstr("\n<<ZED <COLOR"));
+  EXPECT_THAT(shown, HasSubstr("…\n"));
 }
 
 // A desktop has one pointer, so the keys press the on-screen controls; held against the heading, an arrow
