@@ -14,6 +14,7 @@
 #include "game/progress/remote_configs.h"
 #include "game/shell/game_manager.h"
 #include "game/ui/popups/extra_time_popup.h"
+#include "game/ui/popups/skins_popup.h"
 #include "playtest/playtest.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -431,6 +432,65 @@ TEST_F(GameFlowTest, TheDebugConsoleStopsTheGameAndHasItsThreeOptions) {
   EXPECT_EQ(PlayerData::OwnedCoin(), RemoteConfigs::StartingGoldAmount);
   Play("tap DebugConsole/closeButton");
   EXPECT_EQ(Dump()["timeScale"], 1.0);
+}
+
+// The tester key J counts 200 kills, which is enough experience for level 10 at once.
+TEST_F(GameFlowTest, ALevelUpPopupForEachLevelThenTheStoreOnTheLatestVeteranSkin) {
+  Launch();
+  Play(R"(
+      tap MenuPanel/playButton
+      wait 1
+      key J
+      wait 3)");
+  if (std::ranges::count(Buttons(Dump()), "PlaceholderAd/closeButton") > 0)
+    Play("tap PlaceholderAd/closeButton");
+  Play(R"(
+      tap DoubleXpPopup/noThanksButton
+      wait 1)");
+  std::vector<std::string> levels;
+  for (Json dump = Dump(); std::ranges::count(Buttons(dump), "NewLevelPopup/closeButton") > 0;
+       dump = Dump()) {
+    // A veteran skin's level shows the skin in place of the number.
+    levels.push_back(dump["texts"].value("NewLevelPopup/newLevelText", "veteran"));
+    EXPECT_EQ(dump["texts"]["NewLevelPopup/earnedCoinText"], "200");
+    Play(R"(
+        wait 2
+        tap NewLevelPopup/closeButton
+        wait 0.5)");
+  }
+  EXPECT_THAT(levels, testing::ElementsAre("2", "3", "4", "veteran", "6", "7", "8", "9", "veteran"));
+
+  const Json dump = Dump();
+  EXPECT_EQ(dump["prefs"]["PlayerLevel"], 10);
+  EXPECT_EQ(dump["prefs"]["OwnedCoin"], 50 + 9 * 200);
+  EXPECT_EQ(dump["texts"]["CurrencyHudWidget/currencyAmountText"], std::to_string(50 + 9 * 200));
+  EXPECT_EQ(dump["prefs"]["UnlockedSkinIDs"], "1000_1001");
+  EXPECT_EQ(dump["prefs"]["SelectedSkinID"], 1001);
+  EXPECT_THAT(Buttons(dump), Contains("SkinsPopup/closeButton"));
+  EXPECT_THAT(Buttons(dump), Contains("SkinStoreItem[1000]/useButton"));
+  EXPECT_FALSE(dump["texts"].contains("SkinStoreItem[4]/coinPriceText"));
+}
+
+// Skins 1 to 3 are for an ad, and gather behind the free one, the last made first.
+TEST_F(GameFlowTest, TheStoreListsTheSkinsForAnAdFirstAndSellsTheOthers) {
+  Launch();
+  Play(R"(
+      tap MenuPanel/skinsButton
+      wait 0.5)");
+  const auto& store = *Runtime::Current().Game().FindComponent<SkinsPopup>(true);
+  std::vector<std::string> order;
+  for (const SceneObject* item : store.standardSkinsScrollRect->content->Object().Children()) {
+    order.push_back(item->Name());
+  }
+  ASSERT_EQ(order.size(), 26u);
+  EXPECT_THAT(std::vector(order.begin(), order.begin() + 6),
+              testing::ElementsAre("SkinStoreItem[0]", "SkinStoreItem[3]", "SkinStoreItem[2]",
+                                   "SkinStoreItem[1]", "SkinStoreItem[4]", "SkinStoreItem[5]"));
+  const Json dump = Dump();
+  EXPECT_THAT(Buttons(dump), Contains("SkinStoreItem[3]/rewardedButton"));
+  EXPECT_THAT(Buttons(dump), Contains("SkinStoreItem[4]/buyButton"));
+  EXPECT_THAT(Buttons(dump), Not(Contains("SkinStoreItem[0]/useButton")));
+  EXPECT_EQ(dump["texts"]["SkinStoreItem[4]/coinPriceText"], "100");
 }
 
 }  // namespace
