@@ -14,6 +14,7 @@
 #include "game/progress/remote_configs.h"
 #include "game/shell/game_manager.h"
 #include "game/ui/popups/extra_time_popup.h"
+#include "game/ui/popups/revive_popup.h"
 #include "game/ui/popups/skins_popup.h"
 #include "playtest/playtest.h"
 #include "support/log_capture.h"
@@ -250,7 +251,7 @@ TEST_F(GameFlowTest, ATimedMatchRunsFromTheLobbyThroughRevivesToTheLeaderboard) 
   dump = WaitFor([](const Json& dump) { return Shows(dump, "Time is up!"); }, 21);
   EXPECT_THAT(Buttons(dump), Not(Contains("GameplayPanel/dashButton")));
   dump = WaitFor([](const Json& dump) { return dump["state"] == "Menu"; }, 3.5);
-  EXPECT_THAT(Buttons(dump), Not(Contains("RevivePopup/noThanksButton")));
+  EXPECT_FALSE(Runtime::Current().Game().FindComponent<RevivePopup>(true)->IsShown());
   EXPECT_EQ(dump["prefs"]["OwnedCoin"], 20);
   if (std::ranges::count(Buttons(dump), "PlaceholderAd/closeButton") > 0)
     Play("tap PlaceholderAd/closeButton");
