@@ -6,12 +6,14 @@
 #include "desktop/ironsource/desktop_ad_quality.h"
 #include "desktop/ironsource/desktop_amazon.h"
 #include "desktop/ironsource/desktop_iron_source.h"
+#include "desktop/local_notification/desktop_notification_service.h"
 #include "desktop/odeeo/desktop_odeeo.h"
 #include "desktop/phone/desktop_phone.h"
 #include "sdk/modules/appsflyer/appsflyer_app_tracking_platform.h"
 #include "sdk/modules/audiomob/audio_mob_audio_ad_platform.h"
 #include "sdk/modules/google_cmp/google_cmp_platform.h"
 #include "sdk/modules/ironsource/iron_source_ad_platform.h"
+#include "sdk/modules/local_notification/mobile_local_notification_platform.h"
 #include "sdk/modules/mobile_att/mobile_att_platform.h"
 #include "sdk/modules/odeeo/odeeo_audio_ad_platform.h"
 #include "sdk/modules/vantorel_gdpr/vantorel_gdpr_platform.h"
@@ -39,7 +41,7 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
         "Odeeo",
     });
   }
-  Keep<DesktopPhone>(journal, PhoneFacts::FromSettings(knobs));
+  DesktopPhone& phone = Keep<DesktopPhone>(journal, PhoneFacts::FromSettings(knobs));
   ModuleTable& modules = setup.modules;
 
   // In-house analytics.
@@ -91,7 +93,10 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
                                                Keep<DesktopUmp>(journal, UmpKnobs::FromSettings(knobs)));
 
   // Notifications.
-  modules.Bundle("com.vantorel.localnotification");
+  modules.Bundle("com.vantorel.localnotification")
+      .Add<LocalNotificationPlatformBase, MobileLocalNotificationPlatform>(
+          "Vantorel.ZividiruvAVE.Modules.Notification.MobileLocalNotificationPlatform",
+          Keep<DesktopNotificationService>(journal, phone));
   modules.Bundle("com.vantorel.firebase.messaging");
 }
 

@@ -1,10 +1,13 @@
 // The built programs, run as a user would run them.
 #include <csignal>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/host/sdl_rasteriser.h"
 #include "engine/io/json.h"
+#include "engine/render/rasteriser.h"
 #include "support/process/virtual_display.h"
 
 namespace vantorel::test {
@@ -109,6 +112,43 @@ TEST_F(ProgramTest, PlaytestStopsAtTheFirstCommandThatFails) {
   EXPECT_EQ(playtest.Wait(), 1);
   EXPECT_EQ(std::ranges::count(playtest.Output(), '\n'), 1);
   EXPECT_THAT(playtest.Errors(), HasSubstr("line 2: tap Nobody/button: there is no object"));
+}
+
+TEST_F(ProgramTest, TheWidgetGalleryDrawsAllItsPagesWithNoDisplay) {
+  const std::string shot = folder.Path() / "gallery.png";
+  ChildProcess gallery({ProgramPath("widget_gallery"), "--shot", shot, "--size", "960x540"}, noDisplay);
+  ASSERT_EQ(gallery.Wait(), 0) << gallery.Errors();
+  EXPECT_EQ(gallery.Errors(), "");
+
+  engine::InstallSdlRasteriser();
+  const engine::Bitmap picture = engine::Rasteriser::Current().DecodeImage(folder.Read("gallery.png"));
+  ASSERT_EQ(picture.Size(), engine::Vector2Int(960, 540));
+  // Art, lettering and widgets, not a blank or a single panel.
+  std::set<uint32_t> colors;
+  for (int y = 0; y < picture.Size().y; y += 2) {
+    for (int x = 0; x < picture.Size().x; x += 2) {
+      const engine::Pixel pixel = picture.At(x, y);
+      colors.insert(uint32_t{pixel.r} << 16 | uint32_t{pixel.g} << 8 | pixel.b);
+    }
+  }
+  EXPECT_GT(colors.size(), 500u);
+
+  ChildProcess unknown({ProgramPath("widget_gallery"), "--shot", shot, "--page", "nothing"}, noDisplay);
+  EXPECT_EQ(unknown.Wait(), 1);
+  EXPECT_THAT(unknown.Errors(), HasSubstr("nothing"));
+}
+
+TEST_F(ProgramTest, TheWidgetGalleryOpensAWindowThatTakesDragsAndCloses) {
+  const VirtualDisplay display;
+  ChildProcess gallery({ProgramPath("widget_gallery"), "--page", "joystick", "--size", "960x540"},
+                       display.ClientSetup());
+  const std::string window = display.FindWindow("widget_gallery");
+  display.Do("mousemove --window " + window + " 480 270 mousedown 1 mousemove --window " + window +
+             " 520 240 sleep 0.2 mouseup 1 sleep 0.3");
+  EXPECT_TRUE(gallery.IsRunning());
+  display.AskToClose(window);
+  EXPECT_EQ(gallery.Wait(), 0) << gallery.Errors();
+  EXPECT_EQ(gallery.Errors(), "");
 }
 
 }  // namespace

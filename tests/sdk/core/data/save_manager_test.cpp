@@ -1,3 +1,4 @@
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -6,7 +7,7 @@
 #include "save_writer/counter_save.h"
 #include "sdk/core/common/main_thread_dispatcher.h"
 #include "sdk/core/save/save_store.h"
-#include "support/child_process.h"
+#include "support/process/child_process.h"
 
 namespace vantorel::test {
 namespace {
@@ -222,14 +223,22 @@ TEST_F(SaveManagerTest, WithoutAPlaceForItsStoreTheValuesLiveInMemory) {
   EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("will not be saved")));
 }
 
+// The last line that ends with a line break.
+std::string LastWholeLine(std::string_view output) {
+  output = output.substr(0, output.rfind('\n'));
+  return std::string(output.substr(output.rfind('\n') + 1));
+}
+
 TEST_F(SaveManagerTest, AKillInTheMiddleOfSavesLosesNoFinishedSave) {
   for (int round = 0; round < 20; ++round) {
     Quit();
     ChildProcess writer({SAVE_WRITER, dataFolder.Path()});
-    std::string lastFinished;
-    for (int i = 0; i <= round * 17; ++i) lastFinished = writer.ReadLine().value();
-    writer.Kill();
-    while (const auto line = writer.ReadLine()) lastFinished = *line;
+    // The writer prints each count once its save has finished.
+    ASSERT_TRUE(Eventually([&] { return std::ranges::count(writer.Output(), '\n') > round * 17; }));
+    writer.Signal(SIGKILL);
+    writer.Wait();
+    const std::string output = writer.Output();
+    const std::string lastFinished = LastWholeLine(output);
 
     Launch();
     const auto& save = Saved<CounterSave>();

@@ -8,8 +8,8 @@
 #include "sdk/core/ads/ad_manager.h"
 #include "sdk/core/user/user_utils.h"
 #include "sdk/modules/ironsource/iron_source_ad_platform.h"
-#include "support/child_process.h"
 #include "support/http/loopback_server.h"
+#include "support/process/child_process.h"
 #include "support/sdk/sdk_test.h"
 #include "support/ui/ui_test.h"
 
@@ -291,7 +291,9 @@ class ImpressionReportTest : public IronSourceTest {
 
   std::string TokenBySha1sum() {
     const auto file = dataFolder.Write("signed", impression.auctionId + GetSettings().Secrets.TokenKey);
-    return ChildProcess::OutputOf({"sha1sum", file}).substr(0, 40);
+    ChildProcess sha1sum({"sha1sum", file});
+    EXPECT_EQ(sha1sum.Wait(), 0);
+    return sha1sum.Output().substr(0, 40);
   }
 
   bool AwaitLines(std::string_view text, int count) {
