@@ -11,6 +11,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/stage.h"
 #include "game/arena/snake/snake.h"
+#include "game/progress/remote_configs.h"
 #include "game/shell/game_manager.h"
 
 namespace voravelle {
@@ -38,6 +39,8 @@ class RunningGame {
  public:
   RunningGame() {
     _application.Start();
+    // An interstitial after a lost match would stay over all later ones, since nobody closes it here.
+    RemoteConfigs::ShowInterOnFinished = false;
     // Through the loading screen to the menu.
     for (int i = 0; i < 6 * 60; ++i) Step();
   }

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/time.h"
+#include "engine/scene/runtime.h"
 #include "game/progress/player_data.h"
 #include "playtest/dump.h"
 #include "playtest/playtest.h"
@@ -82,7 +83,9 @@ TEST_P(MonkeyTest, NoActionBreaksTheGame) {
     stillFor = engine::Time::Scale() == 0 ? stillFor + 1 : 0;
     ASSERT_LT(stillFor, LongestStillActions) << "the time scale is stuck at 0: " << Dump().dump();
     // Outside a match there is soon something to tap again: an ad that counts down has no button for a while.
-    untappableFor = dump["state"] == "Menu" && dump["buttons"].empty() ? untappableFor + 1 : 0;
+    // In the background the game stands still, and so does the ad.
+    const bool isStuck = dump["state"] == "Menu" && dump["buttons"].empty();
+    if (!engine::Runtime::Current().IsInBackground()) untappableFor = isStuck ? untappableFor + 1 : 0;
     ASSERT_LT(untappableFor, LongestStillActions) << dump.dump();
   }
 

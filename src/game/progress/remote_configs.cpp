@@ -1,5 +1,8 @@
 #include "game/progress/remote_configs.h"
 
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
 #include "game/progress/price_lists.h"
 
 namespace voravelle {
@@ -18,40 +21,52 @@ bool IsEnemyCount(int count) { return count >= 0 && count <= 1000; }
 bool IsStartLength(int length) { return length >= 10 && length <= 10'000; }
 bool IsStartMultiplier(int multiplier) { return multiplier <= MaxSizeMultiplier; }
 
+// A key whose turned-away values are logged. The field then keeps what it holds, which at loading time is
+// the default.
+template <class T, class Check>
+sdk::RemoteKey Checked(std::string name, T& field, Check isValid) {
+  auto check = [name, &field, isValid](const T& value) {
+    if (isValid(value)) return true;
+    engine::Log::Error("RemoteConfigs, {} cannot be {}; it stays {}.", name, value, field);
+    return false;
+  };
+  return {std::move(name), field, std::move(check)};
+}
+
 }  // namespace
 
 const sdk::RemoteConfigClass RemoteConfigs::Keys{
     {"TargetFrameRate", TargetFrameRate},
     {"DefaultStandardSkinPrice", DefaultStandardSkinPrice},
-    {"StandardSkinPriceList", StandardSkinPriceList, IsSkinPriceList},
-    {"VeteranSkinUnlockPerLevel", VeteranSkinUnlockPerLevel, IsLevelsPerSkin},
+    Checked("StandardSkinPriceList", StandardSkinPriceList, IsSkinPriceList),
+    Checked("VeteranSkinUnlockPerLevel", VeteranSkinUnlockPerLevel, IsLevelsPerSkin),
     {"ActiveGameModeIndex", ActiveGameModeIndex},
-    {"StandardModeEnemyCount", StandardModeEnemyCount, IsEnemyCount},
-    {"StandardModeMainPlayerStartLengthScore", StandardModeMainPlayerStartLengthScore, IsStartLength},
-    {"StandardModeEnemyStartLengthScore", StandardModeEnemyStartLengthScore, IsStartLength},
-    {"StandardModeEnemyStartLengthScoreMax", StandardModeEnemyStartLengthScoreMax, IsStartLength},
+    Checked("StandardModeEnemyCount", StandardModeEnemyCount, IsEnemyCount),
+    Checked("StandardModeMainPlayerStartLengthScore", StandardModeMainPlayerStartLengthScore, IsStartLength),
+    Checked("StandardModeEnemyStartLengthScore", StandardModeEnemyStartLengthScore, IsStartLength),
+    Checked("StandardModeEnemyStartLengthScoreMax", StandardModeEnemyStartLengthScoreMax, IsStartLength),
     {"StandardModeContinuousInterstitialCooldown", StandardModeContinuousInterstitialCooldown},
-    {"TimedModeGameDuration", TimedModeGameDuration, IsPositive},
+    Checked("TimedModeGameDuration", TimedModeGameDuration, IsPositive),
     {"TimedModeHalfTimeOn", TimedModeHalfTimeOn},
-    {"TimedModeEnemyCount", TimedModeEnemyCount, IsEnemyCount},
-    {"TimedModeMainPlayerStartLengthScore", TimedModeMainPlayerStartLengthScore, IsStartLength},
-    {"TimedModeEnemyStartLengthScore", TimedModeEnemyStartLengthScore, IsStartLength},
-    {"TimedModeEnemyStartLengthScoreMax", TimedModeEnemyStartLengthScoreMax, IsStartLength},
-    {"TimedModeExtraTimeOfferAmount", TimedModeExtraTimeOfferAmount, IsNotNegative},
-    {"TimedModeReviveOffers", TimedModeReviveOffers, IsOfferList},
+    Checked("TimedModeEnemyCount", TimedModeEnemyCount, IsEnemyCount),
+    Checked("TimedModeMainPlayerStartLengthScore", TimedModeMainPlayerStartLengthScore, IsStartLength),
+    Checked("TimedModeEnemyStartLengthScore", TimedModeEnemyStartLengthScore, IsStartLength),
+    Checked("TimedModeEnemyStartLengthScoreMax", TimedModeEnemyStartLengthScoreMax, IsStartLength),
+    Checked("TimedModeExtraTimeOfferAmount", TimedModeExtraTimeOfferAmount, IsNotNegative),
+    Checked("TimedModeReviveOffers", TimedModeReviveOffers, IsOfferList),
     {"TimedModeLobbyEnabled", TimedModeLobbyEnabled},
-    {"TimedModeLobbyMinWaitDuration", TimedModeLobbyMinWaitDuration, IsNotNegative},
-    {"TimedModeLobbyMaxWaitDuration", TimedModeLobbyMaxWaitDuration, IsNotNegative},
-    {"StartMultiplier", StartMultiplier, IsStartMultiplier},
-    {"GhostDefaultValue", GhostDefaultValue, IsNotNegative},
-    {"GhostMaxLimit", GhostMaxLimit, IsNotNegative},
-    {"GhostCoinPrice", GhostCoinPrice, IsNotNegative},
-    {"DoubleGrowDefaultValue", DoubleGrowDefaultValue, IsNotNegative},
-    {"DoubleGrowMaxLimit", DoubleGrowMaxLimit, IsNotNegative},
-    {"DoubleGrowCoinPrice", DoubleGrowCoinPrice, IsNotNegative},
-    {"StartingGoldAmount", StartingGoldAmount, IsNotNegative},
-    {"FreeGoldCount", FreeGoldCount, IsNotNegative},
-    {"LevelGoldReward", LevelGoldReward, IsNotNegative},
+    Checked("TimedModeLobbyMinWaitDuration", TimedModeLobbyMinWaitDuration, IsNotNegative),
+    Checked("TimedModeLobbyMaxWaitDuration", TimedModeLobbyMaxWaitDuration, IsNotNegative),
+    Checked("StartMultiplier", StartMultiplier, IsStartMultiplier),
+    Checked("GhostDefaultValue", GhostDefaultValue, IsNotNegative),
+    Checked("GhostMaxLimit", GhostMaxLimit, IsNotNegative),
+    Checked("GhostCoinPrice", GhostCoinPrice, IsNotNegative),
+    Checked("DoubleGrowDefaultValue", DoubleGrowDefaultValue, IsNotNegative),
+    Checked("DoubleGrowMaxLimit", DoubleGrowMaxLimit, IsNotNegative),
+    Checked("DoubleGrowCoinPrice", DoubleGrowCoinPrice, IsNotNegative),
+    Checked("StartingGoldAmount", StartingGoldAmount, IsNotNegative),
+    Checked("FreeGoldCount", FreeGoldCount, IsNotNegative),
+    Checked("LevelGoldReward", LevelGoldReward, IsNotNegative),
     {"VeteranRewardedOn", VeteranRewardedOn},
     {"AppRationOn", AppRationOn},
     {"OnlyProcessLastLevelRewards", OnlyProcessLastLevelRewards},

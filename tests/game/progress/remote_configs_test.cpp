@@ -1,5 +1,6 @@
 #include "game/progress/price_lists.h"
 #include "game/progress/progress_test.h"
+#include "support/log_capture.h"
 
 namespace voravelle {
 namespace {
@@ -12,7 +13,8 @@ TEST_F(RemoteConfigsTest, EveryKeyAcceptsItsOwnDefault) {
   for (const auto& key : RemoteConfigs::Keys.All()) EXPECT_TRUE(key.Set(key.Value())) << key.Name();
 }
 
-TEST_F(RemoteConfigsTest, ValuesThatWouldBreakTheGameAreTurnedAway) {
+TEST_F(RemoteConfigsTest, ValuesThatWouldBreakTheGameAreTurnedAwayWithAnError) {
+  vantorel::test::LogCapture log;
   const std::pair<const char*, sdk::RemoteValue> cases[] = {
       {"VeteranSkinUnlockPerLevel", 0},         {"StandardModeEnemyCount", -1},
       {"TimedModeEnemyCount", 2'000'000'000},   {"StandardModeMainPlayerStartLengthScore", 9},
@@ -27,8 +29,10 @@ TEST_F(RemoteConfigsTest, ValuesThatWouldBreakTheGameAreTurnedAway) {
     ASSERT_NE(key, nullptr) << name;
     const auto before = key->Value();
     ASSERT_EQ(value.index(), before.index()) << name;
+    log.Clear();
     EXPECT_FALSE(key->Set(value)) << name;
     EXPECT_TRUE(key->Value() == before) << name;
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(name))) << name;
   }
 }
 
