@@ -59,7 +59,9 @@ void Build(Scene& game, const std::vector<const PageEntry*>& pages) {
     const Vector2 room = Canvas::ReferenceSize / grid;
     const float scale = std::min(room.x / GalleryPage::Size.x, room.y / GalleryPage::Size.y) * 0.97f;
     for (int i = 0; i < count; ++i) {
-      const Vector2 cell{static_cast<float>(i % columns), static_cast<float>(i / columns)};
+      const int column = i % columns;
+      const int row = i / columns;
+      const Vector2 cell{static_cast<float>(column), static_cast<float>(row)};
       const Vector2 center = (cell + 0.5f) * room - Canvas::ReferenceSize / 2.0f;
       Image& panel = ui::MakeImage(canvas, pages[i]->name,
                                    ui::At(align::Center, {center.x, -center.y}, GalleryPage::Size),

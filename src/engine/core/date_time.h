@@ -33,6 +33,7 @@ struct TimeSpan {
 
   TimeSpan operator+(TimeSpan other) const { return {ticks + other.ticks}; }
   TimeSpan operator-(TimeSpan other) const { return {ticks - other.ticks}; }
+  // NOLINTNEXTLINE(modernize-use-nullptr): the checker misreads a defaulted comparison.
   auto operator<=>(const TimeSpan&) const = default;
 
  private:
@@ -76,6 +77,7 @@ class DateTime {
   DateTime operator+(TimeSpan span) const;
   DateTime operator-(TimeSpan span) const { return *this + TimeSpan{-span.ticks}; }
   TimeSpan operator-(DateTime other) const { return {_ticks - other._ticks}; }
+  // NOLINTNEXTLINE(modernize-use-nullptr): the checker misreads a defaulted comparison.
   auto operator<=>(const DateTime&) const = default;
 
  private:

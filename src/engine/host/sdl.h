@@ -21,9 +21,10 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 // Mesa and D-Bus never free some of what they allocate on first use. The leak sanitizer overlooks what this
 // thread allocates while one of these exists.
+// Without the leak sanitizer, it does nothing.
 struct DriverScope {
   DriverScope();
-  ~DriverScope();
+  ~DriverScope();  // NOLINT(performance-trivially-destructible)
 };
 
 // Keeps SDL's video running. There is one at a time.

@@ -65,6 +65,7 @@ class JsonReader {
   template <class T>
   T OneOf(const std::vector<std::pair<std::string_view, T>>& members) const {
     std::vector<std::string_view> names;
+    names.reserve(members.size());
     for (const auto& member : members) names.push_back(member.first);
     return members[IndexAmong(names)].second;
   }

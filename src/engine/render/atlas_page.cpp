@@ -15,7 +15,8 @@ AtlasPage::AtlasPage(Vector2Int size) : _id(++lastId), _pixels(size) {
   for (int i = 0; i < WhiteSize * WhiteSize; ++i)
     white.At(i % WhiteSize, i / WhiteSize) = {255, 255, 255, 255};
   Add(white);
-  _whiteUv = Vector2(Gutter + WhiteSize / 2) / Vector2(size);
+  // The middle of the white square, where a plain shape samples it.
+  _whiteUv = Vector2(static_cast<float>(Gutter) + static_cast<float>(WhiteSize) / 2) / Vector2(size);
 }
 
 std::optional<Vector2Int> AtlasPage::Reserve(Vector2Int size) {

@@ -13,7 +13,10 @@ using Triangle = std::array<const Vertex*, 3>;
 
 Pixel ToPixel(Color color) {
   const float alpha = Clamp01(color.a) * 255;
-  const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
+  // Never negative, so adding a half rounds.
+  const auto channel = [alpha](float value) {
+    return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+  };
   return {channel(color.r), channel(color.g), channel(color.b), channel(1)};
 }
 

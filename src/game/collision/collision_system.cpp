@@ -28,7 +28,7 @@ void CollisionSystem::Initialize(const Bounds& worldBounds, int xDivision, int y
   _division = {std::max(xDivision, 1), std::max(yDivision, 1)};
   _divDistance = worldBounds.Size() / Vector2(_division);
   _lastCell = _division - 1;
-  _takenSlots.assign(static_cast<size_t>(_division.x * _division.y), 0);
+  _takenSlots.assign(static_cast<size_t>(_division.x) * static_cast<size_t>(_division.y), 0);
   _divisions.assign(_takenSlots.size() * MaximumColliderPerDivision, nullptr);
 }
 

@@ -57,7 +57,9 @@ class CollisionSystem : public engine::Component {
   engine::Vector2 InCells(engine::Vector2 position) const { return (position - _worldMin) / _divDistance; }
   engine::Vector2Int CellAt(engine::Vector2 inCells) const;
   CellRange CellsUnder(const CircleCollider& collider) const;
-  size_t IndexOf(int x, int y) const { return static_cast<size_t>(x * _division.y + y); }
+  size_t IndexOf(int x, int y) const {
+    return static_cast<size_t>(x) * static_cast<size_t>(_division.y) + static_cast<size_t>(y);
+  }
   std::span<CircleCollider* const> CollidersIn(int x, int y) const;
 
   static inline CollisionSystem* _instance = nullptr;

@@ -14,11 +14,14 @@
   Result Name Parameters { return _platform->Name Arguments; }
 
 // Logs the call and gives the result type's empty value.
+// The parameter and argument lists come with their own parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define VANTOREL_DUMMY_OPERATION(Result, Name, Parameters, Arguments) \
   Result Name Parameters override {                                   \
     ::vantorel::sdk::DummyOperation{#Name} Arguments;                 \
     return Result();                                                  \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 namespace vantorel::sdk {
 

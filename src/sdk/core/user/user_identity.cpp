@@ -167,7 +167,7 @@ Event<>& UserUtils::OnUserIdChangedTempToConstant() { return UserState::Current(
 
 std::string UserUtils::UserPassword() {
   const std::optional<std::string> stored = Read(Password).value;
-  const std::string password = stored ? *stored : GeneratePassword();
+  std::string password = stored ? *stored : GeneratePassword();
   Store(Password, password);
   return password;
 }

@@ -81,7 +81,7 @@ void FirebaseRemoteNotificationPlatform::FirebaseMessaging_MessageReceived(const
   if (!message.Link.empty()) report += fmt::format("Link: {0}\n", message.Link);
   if (!message.Data.empty()) {
     report += "Data:\n";
-    for (const auto& [key, value] : message.Data) report += "   " + key + " : " + value;
+    for (const auto& [key, value] : message.Data) report += fmt::format("   {0} : {1}", key, value);
   }
   SDKLog::Info("Firebase remote notification received.\n{}", report);
 }

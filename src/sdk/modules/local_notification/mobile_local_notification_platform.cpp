@@ -257,6 +257,7 @@ void MobileLocalNotificationPlatform::CheckAndSaveNotifications() {
     // A check may cancel other entries, so the pass walks a copy, from the last to the first, and skips
     // what has gone meanwhile.
     std::vector<GameNotificationPtr> notifications;
+    notifications.reserve(queue.size());
     for (const PendingNotification& entry : queue) notifications.push_back(entry.Notification);
     for (auto it = notifications.rbegin(); it != notifications.rend(); ++it) {
       if (IsQueued(*it) && !CheckRestrictTime(*it)) RemoveFromQueue(*it);
