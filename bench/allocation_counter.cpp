@@ -1,33 +1,14 @@
 #include "allocation_counter.h"
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<int64_t> allocations = 0;
-
-void* Counted(void* memory) {
-  if (!memory) throw std::bad_alloc();
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return memory;
-}
-
-}  // namespace
-
-// The standard library's forms for arrays go through these. They are kept out of line, where the compiler
-// would take free() for a mismatch with new.
-[[gnu::noinline]] void* operator new(size_t size) { return Counted(std::malloc(size > 0 ? size : 1)); }
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
+#include "support/allocations/allocation_count.h"
 
 namespace vantorel::bench {
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : _state(state), _countAtStart(allocations) {}
+AllocationCounter::AllocationCounter(benchmark::State& state)
+    : _state(state), _countAtStart(test::AllocationCount()) {}
 
 AllocationCounter::~AllocationCounter() {
-  const auto count = static_cast<double>(allocations - _countAtStart);
+  const auto count = static_cast<double>(test::AllocationCount() - _countAtStart);
   _state.counters["allocs"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
 

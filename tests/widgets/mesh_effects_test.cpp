@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "allocation_count.h"
 #include "engine/ui/builders.h"
+#include "support/allocations/allocation_count.h"
 #include "support/ui/ui_test.h"
 #include "widgets/image/gradient_color_image.h"
 #include "widgets/mesh/ui_outline.h"
@@ -69,9 +69,9 @@ TEST_F(MeshEffectsTest, RebuildingAnOutlineAllocatesNothingOnceWarm) {
   };
   for (int i = 0; i < 10; ++i) rebuild(i);
   EXPECT_EQ(label.GetMesh().Vertices().size(), 5 * 6 * std::string_view("Outlined").size());
-  const int64_t before = AllocationCount();
+  const int64_t before = test::AllocationCount();
   for (int i = 0; i < 100; ++i) rebuild(i);
-  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(test::AllocationCount(), before);
 }
 
 TEST_F(MeshEffectsTest, AGradientImageShadesItsOwnCopyOfTheMaterial) {

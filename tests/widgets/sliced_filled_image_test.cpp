@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
-#include "allocation_count.h"
 #include "engine/render/atlas.h"
 #include "engine/ui/builders.h"
+#include "support/allocations/allocation_count.h"
 #include "support/ui/ui_test.h"
 
 namespace vantorel::widgets {
@@ -222,9 +222,9 @@ TEST_F(SlicedFilledImageTest, RebuildingAllocatesNothingOnceWarm) {
     image.GetMesh();
   };
   for (int i = 0; i < 10; ++i) rebuild(i);
-  const int64_t before = AllocationCount();
+  const int64_t before = test::AllocationCount();
   for (int i = 0; i < 100; ++i) rebuild(i);
-  EXPECT_EQ(AllocationCount(), before);
+  EXPECT_EQ(test::AllocationCount(), before);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "allocation_count.h"
+#include "support/allocations/allocation_count.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -30,8 +30,8 @@ void* Counted(void* memory) {
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept { std::free(memory); }
 [[gnu::noinline]] void operator delete(void* memory, const std::nothrow_t&) noexcept { std::free(memory); }
 
-namespace vantorel::widgets {
+namespace vantorel::test {
 
 int64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
 
-}  // namespace vantorel::widgets
+}  // namespace vantorel::test
