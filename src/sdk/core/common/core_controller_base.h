@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/core/handle.h"
+#include "engine/scene/component.h"
 #include "sdk/core/text/enum_names.h"
 
 namespace vantorel::sdk {
@@ -13,6 +17,26 @@ class CoreControllerBase {
  protected:
   CoreControllerBase() = default;
   ~CoreControllerBase() = default;
+};
+
+// A controller's state, which lasts as long as the SDK root that first asked for it, as a process's statics
+// would: a relaunch in the same process starts afresh. `State` has a `root` handle. Main thread only.
+template <class State>
+class LaunchState {
+ public:
+  // Null when no launch that is still running has asked.
+  static State* Current() { return _state && _state->root ? _state.get() : nullptr; }
+  // The state of the launch that `root` belongs to.
+  static State& Of(engine::Component& root) {
+    if (!Current()) {
+      _state = std::make_unique<State>();
+      _state->root = root;
+    }
+    return *_state;
+  }
+
+ private:
+  static inline std::unique_ptr<State> _state;
 };
 
 }  // namespace vantorel::sdk

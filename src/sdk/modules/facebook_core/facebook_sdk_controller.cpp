@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "sdk/core/common/core_controller_base.h"
 #include "sdk/core/log/sdk_log.h"
 
 namespace vantorel::sdk {
@@ -18,23 +19,7 @@ struct State {
   Event<bool> onInitializeFinished;
 };
 
-std::unique_ptr<State>& Current() {
-  static std::unique_ptr<State> state;
-  return state;
-}
-
-State* Process() {
-  const std::unique_ptr<State>& state = Current();
-  return state && state->root ? state.get() : nullptr;
-}
-
-State& ProcessOf(Component& root) {
-  if (!Process()) {
-    Current() = std::make_unique<State>();
-    Current()->root = root;
-  }
-  return *Current();
-}
+using Launch = LaunchState<State>;
 
 void Finish(State& state, InitializeStatus status, bool success) {
   state.initializeStatus = status;
@@ -51,7 +36,7 @@ void ApplyTracking(FacebookPort& facebook, bool dataSharable) {
 
 void FacebookSDKController::Initialize(FacebookPort& facebook, Component& root, bool dataSharable,
                                        const Settings& settings, std::function<void(bool)> completeCallback) {
-  State& state = ProcessOf(root);
+  State& state = Launch::Of(root);
   switch (state.initializeStatus) {
     case InitializeStatus::Initialized:
       if (completeCallback) completeCallback(true);
@@ -87,7 +72,7 @@ void FacebookSDKController::Initialize(FacebookPort& facebook, Component& root, 
   SDKLog::Info("Facebook Core, starting SDK initialize.");
   facebook.Init([&facebook, launch = state.root] {
     if (!launch) return;
-    State& current = *Process();
+    State& current = *Launch::Current();
     if (facebook.IsInitialized()) {
       ApplyTracking(facebook, current.dataSharable);
       facebook.ActivateApp();
@@ -101,12 +86,12 @@ void FacebookSDKController::Initialize(FacebookPort& facebook, Component& root, 
 }
 
 void FacebookSDKController::DataSharableChanged(FacebookPort& facebook, bool dataSharable) {
-  if (State* state = Process()) state->dataSharable = dataSharable;
+  if (State* state = Launch::Current()) state->dataSharable = dataSharable;
   if (facebook.IsInitialized()) ApplyTracking(facebook, dataSharable);
 }
 
 InitializeStatus FacebookSDKController::Status() {
-  return Process() ? Process()->initializeStatus : InitializeStatus::None;
+  return Launch::Current() ? Launch::Current()->initializeStatus : InitializeStatus::None;
 }
 
 }  // namespace vantorel::sdk

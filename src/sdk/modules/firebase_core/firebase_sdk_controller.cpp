@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/event.h"
+#include "sdk/core/common/core_controller_base.h"
 #include "sdk/core/log/sdk_log.h"
 #include "sdk/core/panels/admin_panel.h"
 #include "sdk/core/zividiruv_ave.h"
@@ -22,25 +23,7 @@ struct State {
   Event<> onInitializeFinished;
 };
 
-std::unique_ptr<State>& Current() {
-  static std::unique_ptr<State> state;
-  return state;
-}
-
-// Null when no launch that is still running has called.
-State* Process() {
-  const std::unique_ptr<State>& state = Current();
-  return state && state->root ? state.get() : nullptr;
-}
-
-// The state of the launch that `root` belongs to.
-State& ProcessOf(Component& root) {
-  if (!Process()) {
-    Current() = std::make_unique<State>();
-    Current()->root = root;
-  }
-  return *Current();
-}
+using Launch = LaunchState<State>;
 
 void AddAdminLine(const std::string& title, const std::string& text) {
   if (AdminPanel* panel = ZividiruvAVE::GetAdminPanel()) panel->AddAdminPanelItemWithLineItem(title, text);
@@ -50,7 +33,7 @@ void FetchInstallation(FirebasePort& firebase, const Handle<Component>& launch) 
   firebase.GetIdAsync([launch](const std::optional<std::string>& id) {
     if (!launch) return;
     if (!id) return SDKLog::Warning({"Firebase Installations Id could not be fetched.", "GetIdAsync"});
-    Process()->installationsId = id;
+    Launch::Current()->installationsId = id;
     SDKLog::Info({"Firebase Installations Id : {}", "GetIdAsync"}, *id);
     AddAdminLine("Firebase Installations Id", *id);
   });
@@ -58,14 +41,14 @@ void FetchInstallation(FirebasePort& firebase, const Handle<Component>& launch) 
     if (!launch) return;
     if (!token)
       return SDKLog::Warning({"Firebase Installations Token could not be fetched.", "GetTokenAsync"});
-    Process()->installationsToken = token;
+    Launch::Current()->installationsToken = token;
     SDKLog::Info({"Firebase Installations Token received.", "GetTokenAsync"});
     AddAdminLine("Firebase Installations Token", *token);
   });
 }
 
 void InitializeFinished(FirebasePort& firebase) {
-  State& state = *Process();
+  State& state = *Launch::Current();
   SDKLog::Info("Firebase Initialize Finished");
   state.initializeStatus = InitializeStatus::Initialized;
   FetchInstallation(firebase, state.root);
@@ -77,7 +60,7 @@ void InitializeFinished(FirebasePort& firebase) {
 
 void FirebaseSDKController::Initialize(FirebasePort& firebase, Component& root, bool dataSharable,
                                        const Settings& settings, std::function<void()> completeCallback) {
-  State& state = ProcessOf(root);
+  State& state = Launch::Of(root);
   state.logLevel = settings.LogLevel;
   switch (state.initializeStatus) {
     case InitializeStatus::Initialized:
@@ -107,19 +90,19 @@ void FirebaseSDKController::Initialize(FirebasePort& firebase, Component& root, 
 }
 
 InitializeStatus FirebaseSDKController::Status() {
-  return Process() ? Process()->initializeStatus : InitializeStatus::None;
+  return Launch::Current() ? Launch::Current()->initializeStatus : InitializeStatus::None;
 }
 
 std::optional<std::string> FirebaseSDKController::InstallationsId() {
-  return Process() ? Process()->installationsId : std::nullopt;
+  return Launch::Current() ? Launch::Current()->installationsId : std::nullopt;
 }
 
 std::optional<std::string> FirebaseSDKController::InstallationsToken() {
-  return Process() ? Process()->installationsToken : std::nullopt;
+  return Launch::Current() ? Launch::Current()->installationsToken : std::nullopt;
 }
 
 FirebaseLogLevel FirebaseSDKController::GetFirebaseLogLevel() {
-  switch (Process() ? Process()->logLevel : LogLevel::None) {
+  switch (Launch::Current() ? Launch::Current()->logLevel : LogLevel::None) {
     case LogLevel::Warning: return FirebaseLogLevel::Warning;
     case LogLevel::Info: return FirebaseLogLevel::Info;
     case LogLevel::Debug: return FirebaseLogLevel::Debug;
