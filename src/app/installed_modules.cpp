@@ -14,6 +14,8 @@
 #include "sdk/modules/ironsource/iron_source_ad_platform.h"
 #include "sdk/modules/mobile_att/mobile_att_platform.h"
 #include "sdk/modules/odeeo/odeeo_audio_ad_platform.h"
+#include "sdk/modules/threnvia/threnvia_analytics_platform.h"
+#include "sdk/modules/threnvia/threnvia_platform.h"
 #include "sdk/modules/vantorel_gdpr/vantorel_gdpr_platform.h"
 
 namespace voravelle {
@@ -43,7 +45,10 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
   ModuleTable& modules = setup.modules;
 
   // In-house analytics.
-  modules.Bundle("com.vantorel.threnvia");
+  modules.Bundle("com.vantorel.threnvia")
+      .Add<ThrenviaPlatformBase, threnvia::ThrenviaPlatform>(threnvia::ThrenviaPlatform::FullName)
+      .Add<AnalyticsPlatformBase, threnvia::ThrenviaAnalyticsPlatform>(
+          threnvia::ThrenviaAnalyticsPlatform::FullName);
 
   // Ads.
   const auto tuned = [&knobs](auto& standIn) -> auto& {
