@@ -16,7 +16,7 @@ namespace vantorel::test {
 
 class ThrenviaTest : public SdkTest {
  protected:
-  explicit ThrenviaTest(const std::string& streamUrl = "") {
+  ThrenviaTest() {
     InstallModule(sdk::ModuleType::Analytic, "Threnvia")
         .Add<sdk::ThrenviaPlatformBase, sdk::threnvia::ThrenviaPlatform>(
             sdk::threnvia::ThrenviaPlatform::FullName)
@@ -26,7 +26,7 @@ class ThrenviaTest : public SdkTest {
     servers.ServeConfig(servers.Config());
     MergeSettings(fmt::format(
         R"({{"isActiveThrenvia": true, "Endpoints": {{"AnalyticsConfig": "{}", "RecordStream": "{}", "IdentityPool": "{}"}}}})",
-        servers.config.Url("/"), streamUrl.empty() ? stream.Url() : streamUrl, identity.Url()));
+        servers.config.Url("/"), stream.Url(), identity.Url()));
   }
 
   static sdk::threnvia::Threnvia& Client() { return *sdk::threnvia::Threnvia::Instance(); }
@@ -38,6 +38,14 @@ class ThrenviaTest : public SdkTest {
     std::vector<engine::Json> events;
     for (const auto& batch : reader.GetEvents()) std::ranges::copy(batch->Events, std::back_inserter(events));
     return events;
+  }
+
+  // Cheaper than Cached(): the files, read or not.
+  size_t CachedFileCount() const {
+    std::error_code error;
+    const auto folder = engine::DataFolder::Path() / sdk::threnvia::Constants::EVENT_CACHE_DIR;
+    return std::distance(std::filesystem::directory_iterator(folder, error),
+                         std::filesystem::directory_iterator());
   }
 
   // The events of that name in the stream.

@@ -2,9 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/io/network.h"
+#include "engine/scene/scene_object.h"
 #include "sdk/core/analytics/analytics_manager.h"
 #include "sdk/core/consent/data_collection_manager.h"
 #include "sdk/core/threnvia/threnvia_manager.h"
+#include "sdk/core/user/user_utils.h"
 #include "threnvia_fixture.h"
 
 namespace vantorel::sdk::threnvia {
@@ -213,6 +215,25 @@ TEST_F(ThrenviaClientTest, TheAdaptersReportLevelsConsentAndAds) {
     EXPECT_EQ(consent["screen"], "sign_up");
   }
   EXPECT_TRUE(sawCmp);
+}
+
+TEST_F(ThrenviaClientTest, OneComponentAtATimeAndTheReinstallReport) {
+  StartSdk();
+  ZividiruvAVE::Analytics()->UpdateLevel(1);
+  Threnvia* first = Threnvia::Instance();
+  SceneObject& second = Game().CreateObject("Threnvia");
+  second.AddComponent<Threnvia>(ThrenviaSettings::From(GetSettings()));
+  EXPECT_TRUE(
+      log.Contains("Can only have one Threnvia SDK component at a time! Destroying second instance!"));
+  Step();
+  EXPECT_EQ(Threnvia::Instance(), first);
+  EXPECT_EQ(Game().Find("Threnvia"), &first->Object());
+
+  UserUtils::OnUserIdChangedTempToConstant().Raise();
+  const std::vector<Json> logs = Named(Cached(), "log");
+  ASSERT_THAT(logs, SizeIs(1));
+  EXPECT_EQ(logs[0]["event_data"]["log_type"], "reinstall");
+  EXPECT_EQ(logs[0]["event_data"]["message"]["play_before_reclaim"], false);
 }
 
 }  // namespace
