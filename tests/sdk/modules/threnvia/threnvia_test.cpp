@@ -5,6 +5,7 @@
 #include "engine/scene/scene_object.h"
 #include "sdk/core/analytics/analytics_manager.h"
 #include "sdk/core/consent/data_collection_manager.h"
+#include "sdk/core/notifications/notification_manager.h"
 #include "sdk/core/threnvia/threnvia_manager.h"
 #include "sdk/core/user/user_utils.h"
 #include "threnvia_fixture.h"
@@ -215,6 +216,24 @@ TEST_F(ThrenviaClientTest, TheAdaptersReportLevelsConsentAndAds) {
     EXPECT_EQ(consent["screen"], "sign_up");
   }
   EXPECT_TRUE(sawCmp);
+}
+
+TEST_F(ThrenviaClientTest, ACasualGameSendsNoLevelOrNotificationEvents) {
+  MergeSettings(R"({"GameType": "Casual"})");
+  StartSdk();
+  Threnvia::SetUserData(std::make_shared<HyperCasualUserData>(1),
+                        std::make_shared<HyperCasualLiteUserData>(1));
+  ZividiruvAVE::Analytics()->LogLevelEvent(3, "arena", "s-1", LevelStatus::Success, 12.5f);
+  ZividiruvAVE::GetNotificationManager()->OnPermissionChanged.Raise(PermissionStatus::Authorized);
+  ZividiruvAVE::Analytics()->UpdateLevel(4);
+  Threnvia::SendClickEvent("menu", "play");
+  const std::vector<Json> cached = Cached();
+  EXPECT_THAT(Named(cached, "level"), IsEmpty());
+  for (const Json& consent : Named(cached, "consent"))
+    EXPECT_NE(consent["event_data"]["type"], "notification");
+  // The user's records stay those that the game set.
+  EXPECT_EQ(Named(cached, "click").at(0)["event_data"]["level"]["property_amount"], 1);
+  EXPECT_EQ(Named(cached, "click").at(0)["game_type"], "casual");
 }
 
 TEST_F(ThrenviaClientTest, OneComponentAtATimeAndTheReinstallReport) {
