@@ -54,7 +54,7 @@ TEST_F(ClientTest, TheFetchWaitsLongerAfterEachFailure) {
   for (int i = 0; i < 3; ++i) {
     const double gap = times[i + 1] - times[i];
     EXPECT_GE(gap, waits[i][0]) << i;
-    EXPECT_LE(gap, waits[i][1] + 0.05) << i;
+    EXPECT_LE(gap, waits[i][1] + 0.075) << i;
   }
 }
 

@@ -125,6 +125,8 @@ TEST_F(EventTrackerTest, AStoppedTrackerEndsAfterItsPassAndWait) {
   ThrenviaLogs::SetLogLevel(LogLevel::Debug, true);
   StartTracking();
   ASSERT_TRUE(StepInRealTimeUntil([&] { return log.Contains("Retrieve events"); }));
+  // The first pass, over an empty cache, has ended; the loop waits for 12 frames.
+  ASSERT_FALSE(StepInRealTimeUntil([] { return false; }, 3.0 / 60));
   tracker->StopTracking();
   for (int n = 0; n < 3; ++n) manager->CacheEvent(Event(n));
   log.Clear();
