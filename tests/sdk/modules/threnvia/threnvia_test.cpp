@@ -8,6 +8,7 @@
 #include "sdk/core/notifications/notification_manager.h"
 #include "sdk/core/threnvia/threnvia_manager.h"
 #include "sdk/core/user/user_utils.h"
+#include "sdk/modules/threnvia/threnvia_adapter.h"
 #include "threnvia_fixture.h"
 
 namespace vantorel::sdk::threnvia {
@@ -234,6 +235,26 @@ TEST_F(ThrenviaClientTest, ACasualGameSendsNoLevelOrNotificationEvents) {
   // The user's records stay those that the game set.
   EXPECT_EQ(Named(cached, "click").at(0)["event_data"]["level"]["property_amount"], 1);
   EXPECT_EQ(Named(cached, "click").at(0)["game_type"], "casual");
+}
+
+TEST_F(ThrenviaClientTest, IdentificationsNameTheFirstMatchingModule) {
+  InstallModule(ModuleType::AppTracking, "Vendor.AdjustTracking");
+  InstallModule(ModuleType::AppTracking, "Vendor.AppsflyerTracking");
+  InstallModule(ModuleType::Ad, "Vendor.IronSourceMediation");
+  StartSdk();
+  const auto platformOf = [] {
+    return ThrenviaAdapter::GetIdentifications().ToJObject()["attribution_id"][0]["name"].get<std::string>();
+  };
+  EXPECT_EQ(platformOf(), "adjust");
+  const Json ids = ThrenviaAdapter::GetIdentifications().ToJObject();
+  EXPECT_EQ(ids["mediation_id"][0]["name"], "ironsource");
+  EXPECT_EQ(ids["mediation_id"][0]["id"], UserUtils::UserId());
+  EXPECT_EQ(ids.value("firebase_installation_uuid", Json("")), "");
+
+  auto& kinds = GetSettings().packageImportSettings.modules;
+  std::iter_swap(kinds.end() - 3, kinds.end() - 2);
+  RestartSdk();
+  EXPECT_EQ(platformOf(), "appsflyer");
 }
 
 TEST_F(ThrenviaClientTest, OneComponentAtATimeAndTheReinstallReport) {
