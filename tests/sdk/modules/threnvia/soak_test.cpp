@@ -150,7 +150,11 @@ TEST_F(ThrenviaSoakTest, EveryCachedEventReachesTheStream) {
   // Each launch asks for credentials when it first sends, and again after a refused token.
   EXPECT_GT(faulty.expired, 0);
   EXPECT_GT(identity.Grants(), faulty.expired);
-  EXPECT_EQ(Sent("sign_up").size(), 1u);
+  // Delivery is at least once: a restart between the stream's answer and the file's removal sends a batch
+  // again. The user signed up once.
+  std::set<std::string> signUps;
+  for (const Json& event : Sent("sign_up")) signUps.insert(event["event_uuid"].get<std::string>());
+  EXPECT_EQ(signUps.size(), 1u);
 }
 
 }  // namespace
