@@ -257,6 +257,26 @@ TEST_F(ThrenviaClientTest, IdentificationsNameTheFirstMatchingModule) {
   EXPECT_EQ(platformOf(), "appsflyer");
 }
 
+TEST_F(ThrenviaClientTest, SessionEventsGoOutAtLoadingAndAtEachNewSession) {
+  StartSdk();
+  ZividiruvAVE::Analytics()->UpdateLevel(1);
+  ASSERT_TRUE(StepInRealTimeUntil([] { return Threnvia::Initialized(); }));
+  FinishLoading();
+  Threnvia::SetUsername("Ada");
+  Client().Sessions().OnApplicationPause(true);
+  clock.Advance(TimeSpan::FromSeconds(61));
+  Client().Sessions().OnApplicationPause(false);
+  ASSERT_TRUE(StepInRealTimeUntil([&] { return Sent("session").size() == 2; }));
+  const std::vector<Json> sessions = Sent("session");
+  EXPECT_EQ(sessions[0]["event_data"]["username"], UserUtils::UserId());
+  EXPECT_EQ(sessions[0]["session_id"], 1);
+  EXPECT_EQ(sessions[0]["event_data"]["is_notification_login"], false);
+  EXPECT_EQ(sessions[0]["event_data"]["client_ip"], "203.0.113.7");
+  EXPECT_EQ(sessions[1]["event_data"]["username"], "Ada");
+  EXPECT_EQ(sessions[1]["session_id"], 2);
+  EXPECT_EQ(Threnvia::Username(), "Ada");
+}
+
 TEST_F(ThrenviaClientTest, OneComponentAtATimeAndTheReinstallReport) {
   StartSdk();
   ZividiruvAVE::Analytics()->UpdateLevel(1);
