@@ -7,6 +7,12 @@ presets=("$@")
 [ $# -gt 0 ] || presets=(release asan tsan fuzz)
 
 install_packages
+# The record stream that the analytics tests send to, from its lock file.
+stream="$root/tests/support/analytics/kinesalite"
+if [ ! -d "$stream/node_modules" ]; then
+  command -v npm >/dev/null || apt_install npm
+  (cd "$stream" && npm ci --no-audit --no-fund >&2)
+fi
 "$root/scripts/format.sh" --check
 
 cd "$root"

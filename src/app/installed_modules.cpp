@@ -30,6 +30,8 @@
 #include "sdk/modules/local_notification/mobile_local_notification_platform.h"
 #include "sdk/modules/mobile_att/mobile_att_platform.h"
 #include "sdk/modules/odeeo/odeeo_audio_ad_platform.h"
+#include "sdk/modules/threnvia/threnvia_analytics_platform.h"
+#include "sdk/modules/threnvia/threnvia_platform.h"
 #include "sdk/modules/vantorel_gdpr/vantorel_gdpr_platform.h"
 
 namespace voravelle {
@@ -62,7 +64,10 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
   ModuleTable& modules = setup.modules;
 
   // In-house analytics.
-  modules.Bundle("com.vantorel.threnvia");
+  modules.Bundle("com.vantorel.threnvia")
+      .Add<ThrenviaPlatformBase, threnvia::ThrenviaPlatform>(threnvia::ThrenviaPlatform::FullName)
+      .Add<AnalyticsPlatformBase, threnvia::ThrenviaAnalyticsPlatform>(
+          threnvia::ThrenviaAnalyticsPlatform::FullName);
 
   // Ads.
   const auto tuned = [&knobs](auto& standIn) -> auto& {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <stdexcept>
 #include <thread>
 
 #include <fcntl.h>
@@ -89,6 +90,26 @@ bool ChildProcess::IsRunning() {
 
 void ChildProcess::Signal(int signal) {
   if (IsRunning()) kill(_id, signal);
+}
+
+std::optional<std::string> ChildProcess::FirstLine(double maxSeconds) {
+  std::string output;
+  const bool hasLine = Eventually(
+      [&] {
+        output = Output();
+        return output.find('\n') != std::string::npos || !IsRunning();
+      },
+      maxSeconds);
+  const size_t end = output.find('\n');
+  if (!hasLine || end == std::string::npos) return std::nullopt;
+  return output.substr(0, end);
+}
+
+std::string ChildProcess::OutputOf(std::vector<std::string> command) {
+  const std::string name = command.front();
+  ChildProcess program(std::move(command));
+  if (program.Wait() != 0) throw std::runtime_error(name + " failed: " + program.Errors());
+  return program.Output();
 }
 
 int ChildProcess::Wait() {

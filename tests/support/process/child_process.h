@@ -42,6 +42,11 @@ class ChildProcess {
   // All that it has written so far.
   std::string Output() const { return _folder.Read("stdout"); }
   std::string Errors() const { return _folder.Read("stderr"); }
+  // Waits for its first whole line, without the line's end; none when it ends or waits too long first.
+  std::optional<std::string> FirstLine(double maxSeconds = 60);
+
+  // Runs a command to its end and gives its output. Throws when it fails.
+  static std::string OutputOf(std::vector<std::string> command);
 
  private:
   TempFolder _folder;
