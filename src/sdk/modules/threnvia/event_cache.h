@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+// Whole: the batches hold events by value.
+#include <nlohmann/json.hpp>
+
 #include "engine/io/json.h"
 
 namespace vantorel::sdk::threnvia {
