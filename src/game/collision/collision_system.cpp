@@ -46,8 +46,19 @@ inline Vector2Int CollisionSystem::CellAt(Vector2 inCells) const {
 }
 
 inline CollisionSystem::CellRange CollisionSystem::CellsUnder(const CircleCollider& collider) const {
-  const Bounds box = collider.GetAABB();
-  return {CellAt(InCells(box.Min())), CellAt(InCells(box.Max()))};
+  // The same sums, quotients and clamps as CellAt(InCells(...)) for both corners, all four at once.
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int __attribute__((vector_size(16)));
+  const Vector2 centre = collider.Position();
+  const float radius = collider.Radius();
+  const Floats corners =
+      Floats{centre.x, centre.y, centre.x, centre.y} + Floats{-radius, -radius, radius, radius};
+  const Floats inCells = (corners - Floats{_worldMin.x, _worldMin.y, _worldMin.x, _worldMin.y}) /
+                         Floats{_divDistance.x, _divDistance.y, _divDistance.x, _divDistance.y};
+  const Floats last{_lastCell.x, _lastCell.y, _lastCell.x, _lastCell.y};
+  const Floats low = 0.0f < inCells ? inCells : Floats{};
+  const Ints cells = __builtin_convertvector(low < last ? low : last, Ints);
+  return {{cells[0], cells[1]}, {cells[2], cells[3]}};
 }
 
 inline std::span<CircleCollider* const> CollisionSystem::CollidersIn(int x, int y) const {
@@ -74,6 +85,15 @@ void CollisionSystem::FrameStep() {
 void CollisionSystem::FillGrid() {
   std::ranges::fill(_takenSlots, 0);
   bool anyDeleted = false;
+  // Held apart from the members, which the stores below could otherwise overwrite as far as the compiler
+  // knows.
+  uint16_t* const takenSlots = _takenSlots.data();
+  CircleCollider** const slots = _divisions.data();
+  const int rows = _division.y;
+  const auto place = [&](CircleCollider* collider, size_t cell) {
+    uint16_t& taken = takenSlots[cell];
+    if (taken < MaximumColliderPerDivision) slots[cell * MaximumColliderPerDivision + taken++] = collider;
+  };
   const auto& list = _customColliderList;
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     if (i + PrefetchDistance < count) __builtin_prefetch(&list[i + PrefetchDistance]->_position);
@@ -83,14 +103,13 @@ void CollisionSystem::FillGrid() {
       continue;
     }
     const auto [first, last] = CellsUnder(*collider);
+    // Most colliders are much smaller than a cell.
+    if (first == last) {
+      place(collider, static_cast<size_t>(first.x * rows + first.y));
+      continue;
+    }
     for (int x = first.x; x <= last.x; ++x) {
-      for (int y = first.y; y <= last.y; ++y) {
-        const size_t cell = IndexOf(x, y);
-        uint16_t& taken = _takenSlots[cell];
-        if (taken < MaximumColliderPerDivision) {
-          _divisions[cell * MaximumColliderPerDivision + taken++] = collider;
-        }
-      }
+      for (int y = first.y; y <= last.y; ++y) place(collider, static_cast<size_t>(x * rows + y));
     }
   }
   if (!anyDeleted) return;
