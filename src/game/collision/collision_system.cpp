@@ -11,6 +11,40 @@ namespace {
 // Colliders lie all over the heap, and in a crowded arena the fill would mostly wait for them.
 constexpr size_t PrefetchDistance = 24;
 
+struct CellRange {
+  Vector2Int first;
+  Vector2Int last;
+};
+
+// The cells under a circle's box: the same sums, quotients and clamps as the system's CellAt(InCells(...))
+// for both corners, all four at once.
+class CellMap {
+ public:
+  CellMap(Vector2 worldMin, Vector2 divDistance, Vector2 lastCell)
+      : _worldMin{worldMin.x, worldMin.y, worldMin.x, worldMin.y},
+        _divDistance{divDistance.x, divDistance.y, divDistance.x, divDistance.y},
+        _lastCell{lastCell.x, lastCell.y, lastCell.x, lastCell.y} {}
+
+  CellRange Under(const CircleCollider& collider) const {
+    const Vector2 centre = collider.Position();
+    const float radius = collider.Radius();
+    const Floats corners =
+        Floats{centre.x, centre.y, centre.x, centre.y} + Floats{-radius, -radius, radius, radius};
+    const Floats inCells = (corners - _worldMin) / _divDistance;
+    const Floats low = 0.0f < inCells ? inCells : Floats{};
+    const Ints cells = __builtin_convertvector(low < _lastCell ? low : _lastCell, Ints);
+    return {{cells[0], cells[1]}, {cells[2], cells[3]}};
+  }
+
+ private:
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int __attribute__((vector_size(16)));
+
+  Floats _worldMin;
+  Floats _divDistance;
+  Floats _lastCell;
+};
+
 }  // namespace
 
 CollisionSystem::~CollisionSystem() {
@@ -43,22 +77,6 @@ inline Vector2Int CollisionSystem::CellAt(Vector2 inCells) const {
   // Clamping first makes the cast round down, and keeps it defined for any float.
   return {static_cast<int>(std::min(_lastCell.x, std::max(0.0f, inCells.x))),
           static_cast<int>(std::min(_lastCell.y, std::max(0.0f, inCells.y)))};
-}
-
-inline CollisionSystem::CellRange CollisionSystem::CellsUnder(const CircleCollider& collider) const {
-  // The same sums, quotients and clamps as CellAt(InCells(...)) for both corners, all four at once.
-  using Floats = float __attribute__((vector_size(16)));
-  using Ints = int __attribute__((vector_size(16)));
-  const Vector2 centre = collider.Position();
-  const float radius = collider.Radius();
-  const Floats corners =
-      Floats{centre.x, centre.y, centre.x, centre.y} + Floats{-radius, -radius, radius, radius};
-  const Floats inCells = (corners - Floats{_worldMin.x, _worldMin.y, _worldMin.x, _worldMin.y}) /
-                         Floats{_divDistance.x, _divDistance.y, _divDistance.x, _divDistance.y};
-  const Floats last{_lastCell.x, _lastCell.y, _lastCell.x, _lastCell.y};
-  const Floats low = 0.0f < inCells ? inCells : Floats{};
-  const Ints cells = __builtin_convertvector(low < last ? low : last, Ints);
-  return {{cells[0], cells[1]}, {cells[2], cells[3]}};
 }
 
 inline std::span<CircleCollider* const> CollisionSystem::CollidersIn(int x, int y) const {
@@ -94,6 +112,7 @@ void CollisionSystem::FillGrid() {
     uint16_t& taken = takenSlots[cell];
     if (taken < MaximumColliderPerDivision) slots[cell * MaximumColliderPerDivision + taken++] = collider;
   };
+  const CellMap cells(_worldMin, _divDistance, _lastCell);
   const auto& list = _customColliderList;
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     if (i + PrefetchDistance < count) __builtin_prefetch(&list[i + PrefetchDistance]->_position);
@@ -102,7 +121,7 @@ void CollisionSystem::FillGrid() {
       anyDeleted = true;
       continue;
     }
-    const auto [first, last] = CellsUnder(*collider);
+    const auto [first, last] = cells.Under(*collider);
     // Most colliders are much smaller than a cell.
     if (first == last) {
       place(collider, static_cast<size_t>(first.x * rows + first.y));
@@ -119,7 +138,7 @@ void CollisionSystem::FillGrid() {
 }
 
 void CollisionSystem::CheckCollision(CircleCollider& collider) const {
-  const auto [first, last] = CellsUnder(collider);
+  const auto [first, last] = CellMap(_worldMin, _divDistance, _lastCell).Under(collider);
   for (int x = first.x; x <= last.x; ++x) {
     for (int y = first.y; y <= last.y; ++y) {
       for (CircleCollider* other : CollidersIn(x, y)) {

@@ -40,11 +40,6 @@ class CollisionSystem : public engine::Component {
   void FrameStep();
 
  private:
-  struct CellRange {
-    engine::Vector2Int first;
-    engine::Vector2Int last;
-  };
-
   void Awake() override { _instance = this; }
   void LateUpdate() override { FrameStep(); }
 
@@ -56,7 +51,6 @@ class CollisionSystem : public engine::Component {
 
   engine::Vector2 InCells(engine::Vector2 position) const { return (position - _worldMin) / _divDistance; }
   engine::Vector2Int CellAt(engine::Vector2 inCells) const;
-  CellRange CellsUnder(const CircleCollider& collider) const;
   size_t IndexOf(int x, int y) const { return static_cast<size_t>(x * _division.y + y); }
   std::span<CircleCollider* const> CollidersIn(int x, int y) const;
 
