@@ -102,7 +102,6 @@ void CollisionSystem::FrameStep() {
 
 void CollisionSystem::FillGrid() {
   std::ranges::fill(_takenSlots, 0);
-  bool anyDeleted = false;
   // Held apart from the members, which the stores below could otherwise overwrite as far as the compiler
   // knows.
   uint16_t* const takenSlots = _takenSlots.data();
@@ -113,14 +112,20 @@ void CollisionSystem::FillGrid() {
     if (taken < MaximumColliderPerDivision) slots[cell * MaximumColliderPerDivision + taken++] = collider;
   };
   const CellMap cells(_worldMin, _divDistance, _lastCell);
-  const auto& list = _customColliderList;
-  for (size_t i = 0, count = list.size(); i < count; ++i) {
+  // Deleted colliders leave the list in the same pass, which closes up behind them; until the checkers are
+  // rid of them too, they are kept alive in _released.
+  auto& list = _customColliderList;
+  const size_t count = list.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
     if (i + PrefetchDistance < count) __builtin_prefetch(&list[i + PrefetchDistance]->_position);
     CircleCollider* collider = list[i].get();
     if (!collider->_isRegistered) {
-      anyDeleted = true;
+      _released.push_back(std::move(list[i]));
       continue;
     }
+    if (kept != i) list[kept] = std::move(list[i]);
+    ++kept;
     const auto [first, last] = cells.Under(*collider);
     // Most colliders are much smaller than a cell.
     if (first == last) {
@@ -131,10 +136,10 @@ void CollisionSystem::FillGrid() {
       for (int y = first.y; y <= last.y; ++y) place(collider, static_cast<size_t>(x * rows + y));
     }
   }
-  if (!anyDeleted) return;
-  const auto isDeleted = [](const auto& collider) { return !collider->_isRegistered; };
-  std::erase_if(_checkers, isDeleted);
-  std::erase_if(_customColliderList, isDeleted);
+  list.resize(kept);
+  if (_released.empty()) return;
+  std::erase_if(_checkers, [](const CircleCollider* checker) { return !checker->_isRegistered; });
+  _released.clear();
 }
 
 void CollisionSystem::CheckCollision(CircleCollider& collider) const {

@@ -66,6 +66,7 @@ class CollisionSystem : public engine::Component {
   std::vector<uint16_t> _takenSlots;
   // Deleted colliders stay here, and so alive, until the grid that points to them is rebuilt.
   std::vector<std::shared_ptr<CircleCollider>> _customColliderList;
+  std::vector<std::shared_ptr<CircleCollider>> _released;
   // Those of the list that are no triggers.
   std::vector<CircleCollider*> _checkers;
 };
