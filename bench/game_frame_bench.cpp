@@ -1,5 +1,6 @@
 // GameFrame: one whole frame of a standard match as the game runs it, with its HUD, name labels and the SDK,
 // from the scene to batched triangles. The player circles, and starts a new match whenever one ends.
+#include <algorithm>
 #include <filesystem>
 
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include "app/application.h"
 #include "engine/core/screen.h"
 #include "engine/host/sdl_rasteriser.h"
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/stage.h"
 #include "game/arena/snake/snake.h"
@@ -75,14 +77,18 @@ void GameFrame(benchmark::State& state) {
     game.Step();
     DrawFrame(game.GetRuntime(), list);
   }
+  size_t mostBatches = 0;
   {
     const vantorel::bench::AllocationCounter allocations(state);
     for (auto _ : state) {
       game.Step();
       DrawFrame(game.GetRuntime(), list);
+      mostBatches = std::max(mostBatches, list.Batches().size());
     }
   }
-  state.counters["batches"] = static_cast<double>(list.Batches().size());
+  // Of the frame that took the most.
+  state.counters["batches"] = static_cast<double>(mostBatches);
+  state.counters["pages"] = static_cast<double>(Atlas::Instance().Pages().size());
 }
 BENCHMARK(GameFrame)->Iterations(3600)->Unit(benchmark::kMillisecond);
 

@@ -52,12 +52,21 @@ float MeshScale(size_t count, TriangleAt triangleAt, const Sprite& sprite, const
   return onBorder > 0 ? onBorder : anywhere;
 }
 
+// Grown from `bounds` to take in the points.
+Rect Enclose(std::span<const DrawList::Point> points, Rect bounds) {
+  for (const DrawList::Point& point : points) {
+    bounds = {glm::min(bounds.min, point.position), glm::max(bounds.max, point.position)};
+  }
+  return bounds;
+}
+
 }  // namespace
 
 void DrawList::Begin(Vector2 screenSize, Color background) {
   _background = background;
   _points.clear();
   _batches.clear();
+  _bounds.clear();
   _clips.assign(1, {{}, screenSize});
 }
 
@@ -66,12 +75,52 @@ void DrawList::PushClip(const Rect& clip) {
   _clips.push_back({min, glm::max(min, glm::min(clip.max, Clip().max))});
 }
 
-void DrawList::Append(const AtlasPage& page, std::span<const Point> points) {
-  if (_batches.empty() || _batches.back().page != &page || _batches.back().clip != Clip()) {
-    _batches.push_back({&page, Clip(), _points.size(), 0});
+const Rect& DrawList::BoundsOf(size_t batch) {
+  Bounds& bounds = _bounds[batch];
+  const Batch& points = _batches[batch];
+  if (bounds.covered == 0) bounds.rect = {_points[points.first].position, _points[points.first].position};
+  bounds.rect = Enclose(
+      std::span(_points).subspan(points.first + bounds.covered, points.count - bounds.covered), bounds.rect);
+  bounds.covered = points.count;
+  return bounds.rect;
+}
+
+size_t DrawList::EarlierBatchFor(const AtlasPage& page, std::span<const Point> points) {
+  // Points put into an earlier batch come before those of the batches after it, which are moved along:
+  // how far to look back is a trade between batches and copying.
+  constexpr size_t MostBatchesPassed = 8;
+  constexpr size_t MostPointsMoved = 384;
+  const Rect bounds = Enclose(points, {points[0].position, points[0].position});
+  // A pixel's worth of room, for what touches the edges.
+  const Rect reach{bounds.min - 1.0f, bounds.max + 1.0f};
+  size_t pointsMoved = 0;
+  for (size_t passed = 0; passed < std::min(MostBatchesPassed, _batches.size()); ++passed) {
+    const size_t index = _batches.size() - 1 - passed;
+    const Batch& batch = _batches[index];
+    if (batch.page == &page && batch.clip == Clip()) return index;
+    pointsMoved += batch.count;
+    if (pointsMoved > MostPointsMoved || BoundsOf(index).Overlaps(reach)) break;
   }
-  _batches.back().count += points.size();
-  _points.insert(_points.end(), points.begin(), points.end());
+  return _batches.size();
+}
+
+void DrawList::Append(const AtlasPage& page, std::span<const Point> points) {
+  if (points.empty()) return;
+  size_t index = _batches.size();
+  if (!_batches.empty() && _batches.back().page == &page && _batches.back().clip == Clip()) {
+    index = _batches.size() - 1;
+  } else {
+    index = EarlierBatchFor(page, points);
+  }
+  if (index == _batches.size()) {
+    _batches.push_back({&page, Clip(), _points.size(), 0});
+    _bounds.emplace_back();
+  }
+  Batch& batch = _batches[index];
+  _points.insert(_points.begin() + static_cast<std::ptrdiff_t>(batch.first + batch.count), points.begin(),
+                 points.end());
+  batch.count += points.size();
+  for (size_t later = index + 1; later < _batches.size(); ++later) _batches[later].first += points.size();
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Affine& localToScreen, Color tint) {

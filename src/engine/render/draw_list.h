@@ -1,5 +1,8 @@
 // One frame as plain triangles in drawing order, in batches that each use one atlas page and one clip
 // rectangle. A list that is used again allocates nothing once it has grown. Main thread only.
+//
+// What is drawn from another page than the last batch's may join an earlier batch of its page, when it
+// covers nothing that has been drawn since: the pixels come out the same, in fewer batches.
 #pragma once
 
 #include <optional>
@@ -59,10 +62,20 @@ class DrawList {
   void AddTriangles(size_t count, Corners corner, const Sprite* sprite, const Affine& localToScreen,
                     Color tint);
   void Append(const AtlasPage& page, std::span<const Point> points);
+  // The batch further back that can take points within these bounds, if any.
+  size_t EarlierBatchFor(const AtlasPage& page, std::span<const Point> points);
+  const Rect& BoundsOf(size_t batch);
 
   Color _background;
   std::vector<Point> _points;
   std::vector<Batch> _batches;
+  // For each batch, around the first `covered` of its points, before clipping. Found only when something
+  // would be drawn before the batch.
+  struct Bounds {
+    Rect rect;
+    size_t covered = 0;
+  };
+  std::vector<Bounds> _bounds;
   std::vector<Rect> _clips{Rect{}};
 };
 

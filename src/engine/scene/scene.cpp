@@ -49,6 +49,18 @@ void Scene::Wake(std::span<Component* const> components) {
   for (Component* component : components) component->SyncRunning();
 }
 
+std::vector<Component*> Scene::BorrowList() {
+  if (_spareLists.empty()) return {};
+  std::vector<Component*> list = std::move(_spareLists.back());
+  _spareLists.pop_back();
+  return list;
+}
+
+void Scene::GiveBack(std::vector<Component*> list) {
+  list.clear();
+  _spareLists.push_back(std::move(list));
+}
+
 void Scene::Register(Component& component) {
   component._started = !component._hasStart && !component._hasUpdate && !component._hasLateUpdate;
   if (!component._started) _unstarted.push_back(&component);

@@ -77,6 +77,10 @@ class Scene {
 
   void Wake(std::span<Component* const> components);
   void Register(Component& component);
+  // An empty list for a walk over the tree, which a callback may begin again before it ends. Handed back,
+  // its room is kept, so that walks allocate nothing once warm.
+  std::vector<Component*> BorrowList();
+  void GiveBack(std::vector<Component*> list);
 
   void BeginFrame() { _routines.BeginFrame(); }
   bool HandleInput(const InputEvent& event);
@@ -100,6 +104,7 @@ class Scene {
   std::vector<Component*> _updating;
   std::vector<Component*> _lateUpdating;
   std::vector<Handle<SceneObject>> _doomed;
+  std::vector<std::vector<Component*>> _spareLists;
   std::unique_ptr<SceneObject> _root;
 };
 

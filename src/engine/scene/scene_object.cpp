@@ -112,16 +112,17 @@ void SceneObject::CollectComponents(bool includeInactive, std::vector<Component*
 
 void SceneObject::RefreshActivity() {
   // All flags are set before any component hears of it, since a callback may change the tree again.
-  std::vector<Component*> affected;
+  std::vector<Component*> affected = _scene.BorrowList();
   PropagateActivity(affected);
   if (_activeInHierarchy) {
     _scene.Wake(affected);
-    return;
+  } else {
+    for (Component* component : affected) {
+      component->StopAllRoutines();
+      component->SyncRunning();
+    }
   }
-  for (Component* component : affected) {
-    component->StopAllRoutines();
-    component->SyncRunning();
-  }
+  _scene.GiveBack(std::move(affected));
 }
 
 void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
@@ -133,12 +134,14 @@ void SceneObject::PropagateActivity(std::vector<Component*>& affected) {
 }
 
 void SceneObject::Dismantle() {
-  const std::vector<Component*> components = ComponentsBelow(true);
+  std::vector<Component*> components = _scene.BorrowList();
+  CollectComponents(true, components);
   for (Component* component : components) component->_destroyed = true;
   SetActive(false);
   for (Component* component : components) {
     if (component->_awake) component->Call(&Component::OnDestroy);
   }
+  _scene.GiveBack(std::move(components));
   std::erase(_parent->_children, this);
   EndLifetimes();
 }

@@ -11,6 +11,40 @@ namespace {
 // Colliders lie all over the heap, and in a crowded arena the fill would mostly wait for them.
 constexpr size_t PrefetchDistance = 24;
 
+struct CellRange {
+  Vector2Int first;
+  Vector2Int last;
+};
+
+// The cells under a circle's box: the same sums, quotients and clamps as the system's CellAt(InCells(...))
+// for both corners, all four at once.
+class CellMap {
+ public:
+  CellMap(Vector2 worldMin, Vector2 divDistance, Vector2 lastCell)
+      : _worldMin{worldMin.x, worldMin.y, worldMin.x, worldMin.y},
+        _divDistance{divDistance.x, divDistance.y, divDistance.x, divDistance.y},
+        _lastCell{lastCell.x, lastCell.y, lastCell.x, lastCell.y} {}
+
+  CellRange Under(const CircleCollider& collider) const {
+    const Vector2 centre = collider.Position();
+    const float radius = collider.Radius();
+    const Floats corners =
+        Floats{centre.x, centre.y, centre.x, centre.y} + Floats{-radius, -radius, radius, radius};
+    const Floats inCells = (corners - _worldMin) / _divDistance;
+    const Floats low = 0.0f < inCells ? inCells : Floats{};
+    const Ints cells = __builtin_convertvector(low < _lastCell ? low : _lastCell, Ints);
+    return {{cells[0], cells[1]}, {cells[2], cells[3]}};
+  }
+
+ private:
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int __attribute__((vector_size(16)));
+
+  Floats _worldMin;
+  Floats _divDistance;
+  Floats _lastCell;
+};
+
 }  // namespace
 
 CollisionSystem::~CollisionSystem() {
@@ -45,11 +79,6 @@ inline Vector2Int CollisionSystem::CellAt(Vector2 inCells) const {
           static_cast<int>(std::min(_lastCell.y, std::max(0.0f, inCells.y)))};
 }
 
-inline CollisionSystem::CellRange CollisionSystem::CellsUnder(const CircleCollider& collider) const {
-  const Bounds box = collider.GetAABB();
-  return {CellAt(InCells(box.Min())), CellAt(InCells(box.Max()))};
-}
-
 inline std::span<CircleCollider* const> CollisionSystem::CollidersIn(int x, int y) const {
   const size_t cell = IndexOf(x, y);
   return {&_divisions[cell * MaximumColliderPerDivision], _takenSlots[cell]};
@@ -73,34 +102,48 @@ void CollisionSystem::FrameStep() {
 
 void CollisionSystem::FillGrid() {
   std::ranges::fill(_takenSlots, 0);
-  bool anyDeleted = false;
-  const auto& list = _customColliderList;
-  for (size_t i = 0, count = list.size(); i < count; ++i) {
+  // Held apart from the members, which the stores below could otherwise overwrite as far as the compiler
+  // knows.
+  uint16_t* const takenSlots = _takenSlots.data();
+  CircleCollider** const slots = _divisions.data();
+  const int rows = _division.y;
+  const auto place = [&](CircleCollider* collider, size_t cell) {
+    uint16_t& taken = takenSlots[cell];
+    if (taken < MaximumColliderPerDivision) slots[cell * MaximumColliderPerDivision + taken++] = collider;
+  };
+  const CellMap cells(_worldMin, _divDistance, _lastCell);
+  // Deleted colliders leave the list in the same pass, which closes up behind them; until the checkers are
+  // rid of them too, they are kept alive in _released.
+  auto& list = _customColliderList;
+  const size_t count = list.size();
+  size_t kept = 0;
+  for (size_t i = 0; i < count; ++i) {
     if (i + PrefetchDistance < count) __builtin_prefetch(&list[i + PrefetchDistance]->_position);
     CircleCollider* collider = list[i].get();
     if (!collider->_isRegistered) {
-      anyDeleted = true;
+      _released.push_back(std::move(list[i]));
       continue;
     }
-    const auto [first, last] = CellsUnder(*collider);
+    if (kept != i) list[kept] = std::move(list[i]);
+    ++kept;
+    const auto [first, last] = cells.Under(*collider);
+    // Most colliders are much smaller than a cell.
+    if (first == last) {
+      place(collider, static_cast<size_t>(first.x * rows + first.y));
+      continue;
+    }
     for (int x = first.x; x <= last.x; ++x) {
-      for (int y = first.y; y <= last.y; ++y) {
-        const size_t cell = IndexOf(x, y);
-        uint16_t& taken = _takenSlots[cell];
-        if (taken < MaximumColliderPerDivision) {
-          _divisions[cell * MaximumColliderPerDivision + taken++] = collider;
-        }
-      }
+      for (int y = first.y; y <= last.y; ++y) place(collider, static_cast<size_t>(x * rows + y));
     }
   }
-  if (!anyDeleted) return;
-  const auto isDeleted = [](const auto& collider) { return !collider->_isRegistered; };
-  std::erase_if(_checkers, isDeleted);
-  std::erase_if(_customColliderList, isDeleted);
+  list.resize(kept);
+  if (_released.empty()) return;
+  std::erase_if(_checkers, [](const CircleCollider* checker) { return !checker->_isRegistered; });
+  _released.clear();
 }
 
 void CollisionSystem::CheckCollision(CircleCollider& collider) const {
-  const auto [first, last] = CellsUnder(collider);
+  const auto [first, last] = CellMap(_worldMin, _divDistance, _lastCell).Under(collider);
   for (int x = first.x; x <= last.x; ++x) {
     for (int y = first.y; y <= last.y; ++y) {
       for (CircleCollider* other : CollidersIn(x, y)) {

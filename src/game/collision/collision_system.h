@@ -40,11 +40,6 @@ class CollisionSystem : public engine::Component {
   void FrameStep();
 
  private:
-  struct CellRange {
-    engine::Vector2Int first;
-    engine::Vector2Int last;
-  };
-
   void Awake() override { _instance = this; }
   void LateUpdate() override { FrameStep(); }
 
@@ -56,7 +51,6 @@ class CollisionSystem : public engine::Component {
 
   engine::Vector2 InCells(engine::Vector2 position) const { return (position - _worldMin) / _divDistance; }
   engine::Vector2Int CellAt(engine::Vector2 inCells) const;
-  CellRange CellsUnder(const CircleCollider& collider) const;
   size_t IndexOf(int x, int y) const {
     return static_cast<size_t>(x) * static_cast<size_t>(_division.y) + static_cast<size_t>(y);
   }
@@ -74,6 +68,7 @@ class CollisionSystem : public engine::Component {
   std::vector<uint16_t> _takenSlots;
   // Deleted colliders stay here, and so alive, until the grid that points to them is rebuilt.
   std::vector<std::shared_ptr<CircleCollider>> _customColliderList;
+  std::vector<std::shared_ptr<CircleCollider>> _released;
   // Those of the list that are no triggers.
   std::vector<CircleCollider*> _checkers;
 };

@@ -115,6 +115,30 @@ TEST_F(DrawingTest, WorldOverlayAndSystemLayerFollowEachOtherInOneBatch) {
   EXPECT_EQ(list.Batches().size(), 1);
 }
 
+TEST_F(DrawingTest, WhatCoversNothingDrawnSinceJoinsAnEarlierBatchOfItsPage) {
+  const Sprite* small = Sprites::FromSvg(
+      R"(<svg width="100" height="100"><rect width="100" height="100" fill="#ffffff"/></svg>)");
+  // Too large to share a page.
+  const Sprite* large = Sprites::FromSvg(
+      R"(<svg width="800" height="800"><rect width="800" height="800" fill="#ffffff"/></svg>)");
+  list.Begin({1280, 720}, {});
+  const auto add = [&](const Sprite* sprite, Rect rect, uint32_t red) {
+    list.AddMesh(Quad(rect, Color::Rgb(red << 16)), sprite, {});
+  };
+  add(small, {{0, 0}, {100, 100}}, 1);
+  add(large, {{200, 0}, {1000, 700}}, 2);
+  add(small, {{1100, 0}, {1200, 100}}, 3);
+  add(small, {{1001, 300}, {1100, 400}}, 4);
+  add(small, {{900, 600}, {1000, 700}}, 5);
+  std::vector<int> reds;
+  for (size_t i = 0; i < list.Points().size(); i += 6) reds.push_back(list.Points()[i].color.r);
+  // 3 lies beside the large picture and is drawn before it; 4 comes within a pixel of it, and 5 lies on it.
+  EXPECT_THAT(reds, ElementsAre(1, 3, 2, 4, 5));
+  ASSERT_EQ(list.Batches().size(), 3);
+  EXPECT_EQ(list.Batches()[0].page, list.Batches()[2].page);
+  EXPECT_NE(list.Batches()[0].page, list.Batches()[1].page);
+}
+
 TEST_F(DrawingTest, ASlicedSpriteIsRasterisedForItsBorderNotItsStretchedMiddle) {
   const Sprite* panel = Sprites::FromSvg(R"(<svg width="40" height="40" data-border="10 10 10 10"/>)");
   std::vector<Vertex> mesh = Quad({{20, 20}, {900, 600}}, {}, nullptr, panel->InnerUv());
