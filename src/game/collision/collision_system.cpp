@@ -106,7 +106,6 @@ void CollisionSystem::FillGrid() {
   // knows.
   uint16_t* const takenSlots = _takenSlots.data();
   CircleCollider** const slots = _divisions.data();
-  const int rows = _division.y;
   const auto place = [&](CircleCollider* collider, size_t cell) {
     uint16_t& taken = takenSlots[cell];
     if (taken < MaximumColliderPerDivision) slots[cell * MaximumColliderPerDivision + taken++] = collider;
@@ -129,11 +128,11 @@ void CollisionSystem::FillGrid() {
     const auto [first, last] = cells.Under(*collider);
     // Most colliders are much smaller than a cell.
     if (first == last) {
-      place(collider, static_cast<size_t>(first.x * rows + first.y));
+      place(collider, IndexOf(first.x, first.y));
       continue;
     }
     for (int x = first.x; x <= last.x; ++x) {
-      for (int y = first.y; y <= last.y; ++y) place(collider, static_cast<size_t>(x * rows + y));
+      for (int y = first.y; y <= last.y; ++y) place(collider, IndexOf(x, y));
     }
   }
   list.resize(kept);
