@@ -41,10 +41,10 @@ void PrintTo(const Unkindness& unkindness, std::ostream* out) { *out << unkindne
 
 class UnkindServersTest : public testing::TestWithParam<Unkindness> {
  protected:
-  // Every address that the game may call points at the same server.
+  // Every address that the game may call points at the same server, and the in-house analytics client runs.
   std::string Settings() const {
     return fmt::format(
-        R"({{"Endpoints": {{"AnalyticsConfig": "{0}", "RecordStream": "{1}", "IdentityPool": "{2}",
+        R"({{"isActiveThrenvia": true, "Endpoints": {{"AnalyticsConfig": "{0}", "RecordStream": "{1}", "IdentityPool": "{2}",
                           "ImpressionReport": "{3}", "GdprLookup": "{4}"}}}})",
         server.Url("/config"), server.Url("/stream"), server.Url("/identity"), server.Url("/impression"),
         server.Url("/gdpr"));
@@ -85,7 +85,7 @@ TEST_P(UnkindServersTest, NoFrameWaitsAndQuittingIsQuick) {
   EXPECT_LT(longest, Stall) << GetParam().name;
   std::set<std::string> asked;
   for (const auto& request : server.Requests()) asked.insert(request.path);
-  EXPECT_THAT(asked, testing::IsSupersetOf({"/gdpr", "/impression/"}));
+  EXPECT_THAT(asked, testing::IsSupersetOf({"/gdpr", "/impression/", "/config"}));
 
   const auto quitting = Clock::now();
   playtest.reset();
