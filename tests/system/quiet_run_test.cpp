@@ -23,7 +23,8 @@ TEST(QuietRunTest, TheShippedSettingsOpenNoConnectionAndLogNoError) {
   // Every socket that the game or one of its threads asks for, whatever its kind.
   ChildProcess game({"strace", "-f", "-qq", "-e", "trace=socket,connect", "-o", trace,
                      ProgramPath("playtest"), "--data-dir", folder.Path() / "data"},
-                    {.input = NormalRun});
+                    // The leak checker cannot work under a tracer.
+                    {.environment = {{"ASAN_OPTIONS", "detect_leaks=0"}}, .input = NormalRun});
   ASSERT_EQ(game.Wait(), 0) << game.Errors();
   std::ifstream calls(trace);
   for (std::string line; std::getline(calls, line);) {
