@@ -6,7 +6,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "stream_servers.h"
+#include "support/analytics/stream_servers.h"
 #include "support/engine_test.h"
 #include "task_runner.h"
 

@@ -7,7 +7,7 @@
 #include "engine/io/network.h"
 #include "sdk/core/settings/settings.h"
 #include "sdk/core/utilities/utils.h"
-#include "stream_servers.h"
+#include "support/analytics/stream_servers.h"
 #include "support/engine_test.h"
 #include "task_runner.h"
 

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "sdk/modules/threnvia/threnvia_logs.h"
-#include "stream_servers.h"
+#include "support/analytics/stream_servers.h"
 #include "support/engine_test.h"
 #include "task_runner.h"
 

@@ -9,7 +9,7 @@
 #include "sdk/modules/threnvia/threnvia.h"
 #include "sdk/modules/threnvia/threnvia_analytics_platform.h"
 #include "sdk/modules/threnvia/threnvia_platform.h"
-#include "stream_servers.h"
+#include "support/analytics/stream_servers.h"
 #include "support/sdk/sdk_test.h"
 
 namespace vantorel::test {

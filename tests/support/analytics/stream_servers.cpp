@@ -1,4 +1,4 @@
-#include "stream_servers.h"
+#include "support/analytics/stream_servers.h"
 
 #include <chrono>
 #include <stdexcept>

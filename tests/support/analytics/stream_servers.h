@@ -1,4 +1,4 @@
-// The servers that the analytics client talks to in its tests, all on 127.0.0.1: a real record stream
+// The servers that the analytics client talks to in the tests, all on 127.0.0.1: a real record stream
 // (kinesalite, under node), an identity pool that hands out credentials, and the configuration endpoint
 // with its ping hosts.
 #pragma once
