@@ -382,9 +382,6 @@ TEST_F(EverythingOnTest, TwoLaunchesLeaveTheirRecordsReportsJournalAndProgress) 
     uuids.insert(record.value("event_uuid", ""));
   }
   EXPECT_EQ(uuids.size(), all.size());
-  for (size_t i = 0; i < all.size(); ++i)
-    std::cerr << "REC " << i << (i < first.size() ? " first " : " second ") << all[i]["event_name"] << " "
-              << all[i]["session_id"] << " " << all[i]["event_uuid"] << " " << all[i]["event_ts"] << "\n";
   const std::vector<Json> second(all.begin() + static_cast<std::ptrdiff_t>(first.size()), all.end());
   EXPECT_THAT(SessionIds(second), ElementsAre(3));
   EXPECT_THAT(Named(second, "sign_up"), testing::IsEmpty());
