@@ -60,17 +60,25 @@ class EventTrackerTest : public test::EngineTest {
 
   // A client that has started, and a tracker over the cache.
   void StartTracking() {
+    StartClient();
+    StartTracker();
+  }
+
+  void StartClient() {
     client = std::make_shared<Client>(
         ClientEndpoints{.configUrl = servers.config.Url("/"),
                         .stream = {.recordStream = stream.Url("/"), .identityPool = identity.Url()}});
     std::optional<bool> started;
-    test::TaskHost& host = Spawn<test::TaskHost>();
-    host.StartRoutine(test::Collect(client->Initialize(Environment::Production), &started));
+    host = &Spawn<test::TaskHost>();
+    host->StartRoutine(test::Collect(client->Initialize(Environment::Production), &started));
     ASSERT_TRUE(StepInRealTimeUntil([&] { return started.has_value(); }));
     ASSERT_TRUE(*started);
-    tracker.emplace(host, manager, client, 200);
   }
 
+  // Its first pass begins at once, on a worker.
+  void StartTracker() { tracker.emplace(*host, manager, client, 200); }
+
+  test::TaskHost* host = nullptr;
   std::shared_ptr<FileSystemEventCacher> cache =
       std::make_shared<FileSystemEventCacher>(DataFolder::Path(), Secrets().EventCacheHash);
   std::shared_ptr<EventCacherManager> manager = std::make_shared<EventCacherManager>(cache);
@@ -100,9 +108,11 @@ TEST_F(EventTrackerTest, FilesGoOutOldestFirstAndRefusedEventsGoAgain) {
 }
 
 TEST_F(EventTrackerTest, WithoutANetworkEveryFileIsKept) {
-  StartTracking();
+  StartClient();
+  // Cached before the first pass, which closes the current file, so that the three are one batch.
   Network::SetReachability(NetworkReachability::NotReachable);
   for (int n = 0; n < 3; ++n) manager->CacheEvent(Event(n));
+  StartTracker();
   ASSERT_TRUE(StepInRealTimeUntil([&] { return log.Contains("Failed Records Sent : "); }));
   EXPECT_EQ(cache->CachedFiles().size(), 1u);
   EXPECT_THAT(stream.Requests(), IsEmpty());
