@@ -63,6 +63,9 @@ class Transform {
   float _rotation = 0;
   // When a transform is stale, so are all below it.
   mutable bool _stale = true;
+  // Whether a child may have worked out its place since the children were last made stale: until one
+  // has, invalidating need not visit them.
+  mutable bool _freshChildren = false;
   mutable Affine _localToWorld;
 };
 

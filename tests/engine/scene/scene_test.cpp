@@ -111,6 +111,37 @@ TEST_F(SceneTest, TransformsComposeAndFollowTheirParent) {
   EXPECT_LT(Distance(child.TransformPoint({1, 0}), {6, 2}), 1e-5);
 }
 
+// Moving a transform skips the children that have not worked out their place since they were last made
+// stale, so every read and move below must keep that in step, at any depth.
+TEST_F(SceneTest, AMoveReachesEveryLevelBelowWhateverWasReadInBetween) {
+  Transform& root = Game().CreateObject("root").GetTransform();
+  Transform& middle = root.Object().CreateChild("middle").GetTransform();
+  Transform& leaf = middle.Object().CreateChild("leaf").GetTransform();
+  middle.SetLocalPosition({1, 0});
+  leaf.SetLocalPosition({0, 1});
+  EXPECT_EQ(leaf.Position(), Vector2(1, 1));
+
+  root.SetPosition({10, 0});
+  EXPECT_EQ(root.Position(), Vector2(10, 0));
+  root.SetPosition({20, 0});
+  EXPECT_EQ(leaf.Position(), Vector2(21, 1));
+
+  middle.SetLocalPosition({2, 0});
+  EXPECT_EQ(middle.Position(), Vector2(22, 0));
+  root.SetPosition({30, 0});
+  EXPECT_EQ(leaf.Position(), Vector2(32, 1));
+
+  Transform& other = Game().CreateObject("other").GetTransform();
+  other.SetPosition({0, 100});
+  EXPECT_EQ(other.Position(), Vector2(0, 100));
+  leaf.Object().SetParent(other.Object());
+  EXPECT_EQ(leaf.Position(), Vector2(0, 101));
+  other.SetPosition({0, 200});
+  EXPECT_EQ(leaf.Position(), Vector2(0, 201));
+  root.SetPosition({40, 0});
+  EXPECT_EQ(middle.Position(), Vector2(42, 0));
+}
+
 TEST_F(SceneTest, TheSystemLayerRunsAndTakesTheKeysWhileTheGameIsHeld) {
   Record(Game().Root(), "game");
   Record(runtime->SystemLayer().Root(), "ad");

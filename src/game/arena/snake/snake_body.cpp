@@ -24,6 +24,15 @@ float TailSize(float bodySize) {
   return bodySize < 2.5f ? 0.8f : 0.6f;
 }
 
+constexpr int PrefetchParts = 4;
+
+// Every cache line of an object, which need not start on one.
+void PrefetchObject(const void* object, size_t size) {
+  const auto* bytes = static_cast<const char*>(object);
+  for (size_t offset = 0; offset < size; offset += 64) __builtin_prefetch(bytes + offset);
+  __builtin_prefetch(bytes + size - 1);
+}
+
 }  // namespace
 
 void Snake::MovementUpdate() {
@@ -46,8 +55,19 @@ void Snake::MovementUpdate() {
 
 void Snake::LayOutBody() {
   float distance = 0;
-  for (int i = 0; i < BodyPartCount(); ++i) {
-    SnakeBodyPart& part = *_bodyParts[i];
+  const int count = BodyPartCount();
+  for (int i = 0; i < count; ++i) {
+    // The parts, their transforms and colliders lie apart on the heap: ask for them a few parts ahead, the
+    // parts first and what they point to once they are near.
+    if (i + 2 * PrefetchParts < count) {
+      PrefetchObject(_bodyParts[static_cast<size_t>(i + 2 * PrefetchParts)], sizeof(SnakeBodyPart));
+    }
+    if (i + PrefetchParts < count) {
+      const SnakeBodyPart& ahead = *_bodyParts[static_cast<size_t>(i + PrefetchParts)];
+      PrefetchObject(&ahead.GetTransform(), sizeof(Transform));
+      PrefetchObject(&ahead.Collider(), sizeof(CircleCollider));
+    }
+    SnakeBodyPart& part = *_bodyParts[static_cast<size_t>(i)];
     distance += CalculateBodyPartSpacing(part);
     const auto [position, angle] = _path.SamplePositionAndAngle(distance);
     part.UpdateTransform(position, angle * RadiansToDegrees, CalculateBodyPartScale(i));
