@@ -51,6 +51,8 @@ TEST_F(ClientTest, TheFetchWaitsLongerAfterEachFailure) {
   EXPECT_EQ((*config)->config.batchTimeoutMs, 2000);
   // Each gap is the wait, and a frame or two of the stepped clock around the request.
   const double waits[][2] = {{0.090, 0.099}, {0.180, 0.199}, {0.360, 0.399}};
+  // The server's threads wrote them.
+  const std::lock_guard lock(mutex);
   for (int i = 0; i < 3; ++i) {
     const double gap = times[i + 1] - times[i];
     EXPECT_GE(gap, waits[i][0]) << i;

@@ -155,10 +155,15 @@ TEST_F(RecordStreamTest, ThrottlingAndErrorsAreRetriedWithGrowingWaits) {
     }
   });
   ASSERT_EQ(*Run(Sender(stream.Url("/")).SendBatchedEvents(Batch(3))), std::nullopt);
-  ASSERT_EQ(times.size(), 4u);
+  // The server's threads wrote them.
+  const std::vector<double> answered = [&] {
+    const std::lock_guard lock(mutex);
+    return times;
+  }();
+  ASSERT_EQ(answered.size(), 4u);
   // A throttled request waits at least a quarter of a second, another failure at least a tenth.
-  EXPECT_GE(times[1] - times[0], 0.25);
-  EXPECT_GE(times[2] - times[1], 0.1);
+  EXPECT_GE(answered[1] - answered[0], 0.25);
+  EXPECT_GE(answered[2] - answered[1], 0.1);
   // The expired token was given up, and the retry carried a new one.
   EXPECT_EQ(identity.Grants(), 2);
   EXPECT_EQ(stream.Requests()[3].headers.at("x-amz-security-token"), "token-2");
