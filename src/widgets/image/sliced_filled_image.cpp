@@ -130,7 +130,6 @@ void SlicedFilledImage::AddSliced(Mesh& mesh, const Rect& rect, const Sprite& sp
 }
 
 void SlicedFilledImage::AddQuad(Mesh& mesh, Rect quad, Rect uv, float fill) const {
-  if (_fillAmount < MinimumFill) return;
   if (fill < 1) {
     switch (_fillDirection) {
       case FillDirection::Right:

@@ -12,7 +12,6 @@ void VirtualJoystickWidget::Awake() {
   _contentContainer = &contentCanvasGroup->GetRect();
   knobImage->GetRect().SetAnchors(align::Center);
   _anchorDifference = _contentContainer->Size() / 2.0f;
-  _lastPointerUpTime = std::numeric_limits<float>::lowest();
 }
 
 void VirtualJoystickWidget::OnEnable() {

@@ -4,6 +4,7 @@
 
 #include "engine/render/sprite.h"
 #include "engine/ui/mesh.h"
+#include "widgets/utilities/list_pool.h"
 
 namespace vantorel::widgets {
 
@@ -18,7 +19,7 @@ void Reveal(const Material& material, Mesh& mesh, const Rect& rect) {
   const float line = rect.min.y + rect.Height() * Clamp01(material.GetFloat("_Progress"));
   mesh.Cut({0, 1}, line);
   // The triangles on either side of the line share its vertices: each gets its own before it is coloured.
-  static std::vector<Vertex> stream;
+  std::vector<Vertex>& stream = *ListPool<Vertex>::Get();
   mesh.GetTriangleStream(stream);
   for (size_t i = 0; i < stream.size(); i += 3) {
     const float middle = (stream[i].position.y + stream[i + 1].position.y + stream[i + 2].position.y) / 3;
@@ -26,6 +27,7 @@ void Reveal(const Material& material, Mesh& mesh, const Rect& rect) {
     for (size_t k = i; k < i + 3; ++k) stream[k].color = Silhouette.WithAlpha(stream[k].color.a);
   }
   mesh.SetTriangleStream(stream);
+  ListPool<Vertex>::Release(&stream);
 }
 
 }  // namespace

@@ -156,7 +156,9 @@ Task<Json> Events::Call(std::string target, std::string body) {
     }
     const Future<HttpResponse> sending = HttpTransport::Send(std::move(request));
     const HttpResponse response = co_await sending;
-    const std::string errorType = ErrorType(response.body);
+    // A success is parsed once, below; only a refusal's body names an error.
+    const bool answered = response.outcome == HttpResponse::Outcome::Answered && response.status == 200;
+    const std::string errorType = answered ? std::string() : ErrorType(response.body);
     const Verdict verdict = Judge(response, errorType);
     failure = Describe(response, errorType);
     if (verdict == Verdict::Done) {

@@ -1,10 +1,10 @@
 #include "sdk/modules/threnvia/threnvia.h"
 
-#include <algorithm>
 #include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
 #include "engine/io/network.h"
@@ -53,12 +53,6 @@ bool Matches(const IAnalyticData* record, std::type_index type) {
   if (!record) return false;
   const std::type_index own = typeid(*record);
   return own == type || DirectBase(own) == type;
-}
-
-std::string Upper(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
 }
 
 }  // namespace
@@ -222,8 +216,8 @@ void Threnvia::CreateGlobalData(GameType gameType) {
     _globalData = std::make_unique<GlobalData>(
         UserUtils::UserId(), _sessionHelper->SessionCount(), Utils::GenerateUUID(), _settings.AppName,
         DeviceUtils::PackageName(), DeviceUtils::Market(), false, DeviceUtils::GetDevicePlatform(),
-        Upper(UserUtils::GetLocaleLanguage()), advertisingId, UserUtils::GetVendorId(), _settings.AppVersion,
-        gameType, region && !region->region.empty() ? region->region : "",
+        ToUpper(UserUtils::GetLocaleLanguage()), advertisingId, UserUtils::GetVendorId(),
+        _settings.AppVersion, gameType, region && !region->region.empty() ? region->region : "",
         static_cast<int64_t>(_sessionHelper->SessionLength()), _abTestDataDict);
     CacheHeldEvents();
   });

@@ -1,10 +1,10 @@
 #include "sdk/modules/threnvia/threnvia_adapter.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/strings.h"
 #include "sdk/core/analytics/analytics_manager.h"
 #include "sdk/core/app_tracking/app_tracking_manager.h"
 #include "sdk/core/authentication/authentications_manager.h"
@@ -24,12 +24,6 @@ namespace vantorel::sdk::threnvia {
 
 namespace {
 
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(),
-                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
-
 bool IsHyperCasual() {
   const Settings* settings = ZividiruvAVE::GetSettings();
   return settings && settings->GameType == GameType::HyperCasual;
@@ -43,7 +37,7 @@ Platform PlatformOf(ModuleType kind, std::initializer_list<std::pair<const char*
   const auto modules = installed.find(kind);
   if (modules == installed.end()) return none;
   for (const auto& module : modules->second) {
-    const std::string name = Lower(module.name);
+    const std::string name = engine::ToLower(module.name);
     for (const auto& [text, platform] : names) {
       if (name.find(text) != std::string::npos) return platform;
     }
@@ -183,7 +177,7 @@ Identifications ThrenviaAdapter::GetIdentifications() {
   }
   std::string firebaseId;
   for (const auto& [platform, userId] : ZividiruvAVE::Analytics()->GetUserIdsEachPlatform()) {
-    if (Lower(platform).find("firebase") != std::string::npos) {
+    if (engine::ToLower(platform).find("firebase") != std::string::npos) {
       firebaseId = userId;
       break;
     }
