@@ -24,6 +24,16 @@ SceneObject::~SceneObject() {
   --_scene._objectCount;
 }
 
+namespace {
+
+// An object is a child once. Children made last tend to go first, so the search starts at the end.
+void RemoveChild(std::vector<SceneObject*>& children, const SceneObject* child) {
+  const auto found = std::ranges::find(children.rbegin(), children.rend(), child);
+  if (found != children.rend()) children.erase(std::next(found).base());
+}
+
+}  // namespace
+
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
   child->_activeInHierarchy = _activeInHierarchy;
   child->Link(*this);
@@ -31,7 +41,7 @@ SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
 }
 
 void SceneObject::Link(SceneObject& parent) {
-  if (_parent) std::erase(_parent->_children, this);
+  if (_parent) RemoveChild(_parent->_children, this);
   _parent = &parent;
   parent._children.push_back(this);
   _transform->_parent = parent._transform.get();
@@ -68,7 +78,7 @@ int SceneObject::SiblingIndex() const {
 void SceneObject::SetSiblingIndex(int index) {
   if (!_parent) return;
   auto& siblings = _parent->_children;
-  std::erase(siblings, this);
+  RemoveChild(siblings, this);
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
@@ -142,7 +152,7 @@ void SceneObject::Dismantle() {
     if (component->_awake) component->Call(&Component::OnDestroy);
   }
   _scene.GiveBack(std::move(components));
-  std::erase(_parent->_children, this);
+  RemoveChild(_parent->_children, this);
   EndLifetimes();
 }
 
