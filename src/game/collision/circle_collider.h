@@ -26,13 +26,17 @@ class CircleCollider final : public CustomCollider {
 };
 
 // Circles that only just touch count.
+inline bool CirclesTouch(engine::Vector2 a, float aRadius, engine::Vector2 b, float bRadius) {
+  const float reach = aRadius + bRadius;
+  return engine::SquaredLength(a - b) <= reach * reach;
+}
+
 inline bool CircleCircleCollisionTest(const CircleCollider& a, const CircleCollider& b) {
-  const float reach = a.Radius() + b.Radius();
-  return engine::SquaredLength(a.Position() - b.Position()) <= reach * reach;
+  return CirclesTouch(a.Position(), a.Radius(), b.Position(), b.Radius());
 }
 
 // Where the endless line through the two points enters the circle, in lengths of the segment from `start`.
 std::optional<float> LineCircleCollisionTest(engine::Vector2 start, engine::Vector2 end,
-                                             const CircleCollider& circle);
+                                             engine::Vector2 centre, float radius);
 
 }  // namespace voravelle

@@ -17,12 +17,12 @@ std::shared_ptr<CircleCollider> CircleCollider::Create(Vector2 position, float r
   return collider;
 }
 
-std::optional<float> LineCircleCollisionTest(Vector2 start, Vector2 end, const CircleCollider& circle) {
-  const Vector2 f = start - circle.Position();
+std::optional<float> LineCircleCollisionTest(Vector2 start, Vector2 end, Vector2 centre, float radius) {
+  const Vector2 f = start - centre;
   const Vector2 d = end - start;
   const float a = Dot(d, d);
   const float b = 2 * Dot(f, d);
-  const float c = Dot(f, f) - circle.Radius() * circle.Radius();
+  const float c = Dot(f, f) - radius * radius;
   const float discriminant = b * b - 4 * a * c;
   if (a == 0 || discriminant < 0) return std::nullopt;
   return (-b - std::sqrt(discriminant)) / (2 * a);

@@ -8,8 +8,8 @@ using namespace engine;
 
 namespace {
 
-// Colliders lie all over the heap, and in a crowded arena the fill would mostly wait for them.
-constexpr size_t PrefetchDistance = 24;
+// A list that is a quarter gaps is closed up, so long as that is worth a walk over it.
+constexpr size_t MinGapsToCompact = 256;
 
 struct CellRange {
   Vector2Int first;
@@ -25,9 +25,7 @@ class CellMap {
         _divDistance{divDistance.x, divDistance.y, divDistance.x, divDistance.y},
         _lastCell{lastCell.x, lastCell.y, lastCell.x, lastCell.y} {}
 
-  CellRange Under(const CircleCollider& collider) const {
-    const Vector2 centre = collider.Position();
-    const float radius = collider.Radius();
+  CellRange Under(Vector2 centre, float radius) const {
     const Floats corners =
         Floats{centre.x, centre.y, centre.x, centre.y} + Floats{-radius, -radius, radius, radius};
     const Floats inCells = (corners - _worldMin) / _divDistance;
@@ -49,6 +47,10 @@ class CellMap {
 
 CollisionSystem::~CollisionSystem() {
   if (_instance == this) _instance = nullptr;
+  // Colliders that others still hold keep their own fields.
+  for (const auto& collider : _customColliderList) {
+    if (collider) collider->_states = nullptr;
+  }
 }
 
 CollisionSystem& CollisionSystem::Instance() {
@@ -63,12 +65,16 @@ void CollisionSystem::Initialize(const Bounds& worldBounds, int xDivision, int y
   _divDistance = worldBounds.Size() / Vector2(_division);
   _lastCell = _division - 1;
   _takenSlots.assign(static_cast<size_t>(_division.x) * static_cast<size_t>(_division.y), 0);
-  _divisions.assign(_takenSlots.size() * MaximumColliderPerDivision, nullptr);
+  _divisions.assign(_takenSlots.size() * MaximumColliderPerDivision, 0);
 }
 
 void CollisionSystem::RegisterCollider(std::shared_ptr<CircleCollider> collider) {
   CollisionSystem& system = Instance();
   collider->_isRegistered = true;
+  collider->_states = &system._states;
+  collider->_stateIndex = static_cast<uint32_t>(system._states.size());
+  system._states.push_back({collider.get(), collider->Position(), collider->Radius(), collider->Layer(),
+                            collider->IsEnabled(), true});
   if (!collider->IsTrigger()) system._checkers.push_back(collider.get());
   system._customColliderList.push_back(std::move(collider));
 }
@@ -79,7 +85,7 @@ inline Vector2Int CollisionSystem::CellAt(Vector2 inCells) const {
           static_cast<int>(std::min(_lastCell.y, std::max(0.0f, inCells.y)))};
 }
 
-inline std::span<CircleCollider* const> CollisionSystem::CollidersIn(int x, int y) const {
+inline std::span<const uint32_t> CollisionSystem::CollidersIn(int x, int y) const {
   const size_t cell = IndexOf(x, y);
   return {&_divisions[cell * MaximumColliderPerDivision], _takenSlots[cell]};
 }
@@ -101,55 +107,77 @@ void CollisionSystem::FrameStep() {
 }
 
 void CollisionSystem::FillGrid() {
+  CompactList();
   std::ranges::fill(_takenSlots, 0);
   // Held apart from the members, which the stores below could otherwise overwrite as far as the compiler
   // knows.
   uint16_t* const takenSlots = _takenSlots.data();
-  CircleCollider** const slots = _divisions.data();
-  const auto place = [&](CircleCollider* collider, size_t cell) {
+  uint32_t* const slots = _divisions.data();
+  const auto place = [&](uint32_t index, size_t cell) {
     uint16_t& taken = takenSlots[cell];
-    if (taken < MaximumColliderPerDivision) slots[cell * MaximumColliderPerDivision + taken++] = collider;
+    if (taken < MaximumColliderPerDivision) slots[cell * MaximumColliderPerDivision + taken++] = index;
   };
   const CellMap cells(_worldMin, _divDistance, _lastCell);
-  // Deleted colliders leave the list in the same pass, which closes up behind them; until the checkers are
-  // rid of them too, they are kept alive in _released.
-  auto& list = _customColliderList;
-  const size_t count = list.size();
-  size_t kept = 0;
-  for (size_t i = 0; i < count; ++i) {
-    if (i + PrefetchDistance < count) __builtin_prefetch(&list[i + PrefetchDistance]->_position);
-    CircleCollider* collider = list[i].get();
-    if (!collider->_isRegistered) {
-      _released.push_back(std::move(list[i]));
+  const ColliderState* const states = _states.data();
+  const auto count = static_cast<uint32_t>(_states.size());
+  for (uint32_t i = 0; i < count; ++i) {
+    const ColliderState& state = states[i];
+    if (!state.isRegistered) {
+      // A collider deleted since the last fill is let go once the checkers are rid of it.
+      if (auto& deleted = _customColliderList[i]) {
+        deleted->_states = nullptr;
+        _released.push_back(std::move(deleted));
+        ++_gaps;
+      }
       continue;
     }
-    if (kept != i) list[kept] = std::move(list[i]);
-    ++kept;
-    const auto [first, last] = cells.Under(*collider);
+    const auto [first, last] = cells.Under(state.position, state.radius);
     // Most colliders are much smaller than a cell.
     if (first == last) {
-      place(collider, IndexOf(first.x, first.y));
+      place(i, IndexOf(first.x, first.y));
       continue;
     }
     for (int x = first.x; x <= last.x; ++x) {
-      for (int y = first.y; y <= last.y; ++y) place(collider, IndexOf(x, y));
+      for (int y = first.y; y <= last.y; ++y) place(i, IndexOf(x, y));
     }
   }
-  list.resize(kept);
   if (_released.empty()) return;
   std::erase_if(_checkers, [](const CircleCollider* checker) { return !checker->_isRegistered; });
   _released.clear();
 }
 
+void CollisionSystem::CompactList() {
+  if (_gaps < MinGapsToCompact || _gaps * 4 < _states.size()) return;
+  size_t kept = 0;
+  for (size_t i = 0; i < _states.size(); ++i) {
+    if (!_customColliderList[i]) continue;
+    if (kept != i) {
+      _customColliderList[kept] = std::move(_customColliderList[i]);
+      _states[kept] = _states[i];
+      _customColliderList[kept]->_stateIndex = static_cast<uint32_t>(kept);
+    }
+    ++kept;
+  }
+  _customColliderList.resize(kept);
+  _states.resize(kept);
+  _gaps = 0;
+}
+
 void CollisionSystem::CheckCollision(CircleCollider& collider) const {
-  const auto [first, last] = CellMap(_worldMin, _divDistance, _lastCell).Under(collider);
+  const uint32_t self = collider._stateIndex;
+  const auto [first, last] =
+      CellMap(_worldMin, _divDistance, _lastCell).Under(_states[self].position, _states[self].radius);
   for (int x = first.x; x <= last.x; ++x) {
     for (int y = first.y; y <= last.y; ++y) {
-      for (CircleCollider* other : CollidersIn(x, y)) {
-        if (other->Layer() == collider.Layer() || !other->IsEnabled()) continue;
-        if (!CircleCircleCollisionTest(collider, *other)) continue;
-        collider.CollisionOccured(*other);
-        other->CollisionOccured(collider);
+      for (const uint32_t index : CollidersIn(x, y)) {
+        // Looked up afresh each time, as a listener may register colliders, which can move the states.
+        const ColliderState& own = _states[self];
+        const ColliderState& other = _states[index];
+        if (other.layer == own.layer || !other.isEnabled) continue;
+        if (!CirclesTouch(own.position, own.radius, other.position, other.radius)) continue;
+        CircleCollider& found = *other.collider;
+        collider.CollisionOccured(found);
+        found.CollisionOccured(collider);
       }
     }
   }
@@ -181,11 +209,13 @@ CircleCollider* CollisionSystem::RaycastInternal(Vector2 start, Vector2 end, int
   for (int movesLeft = std::abs(lastCell.x - cell.x) + std::abs(lastCell.y - cell.y);; --movesLeft) {
     CircleCollider* nearest = nullptr;
     float nearestHit = std::numeric_limits<float>::max();
-    for (CircleCollider* collider : CollidersIn(cell.x, cell.y)) {
-      if (collider->Layer() == discardLayer) continue;
-      const std::optional<float> hit = LineCircleCollisionTest(start, end, *collider);
+    for (const uint32_t index : CollidersIn(cell.x, cell.y)) {
+      const ColliderState& collider = _states[index];
+      if (collider.layer == discardLayer) continue;
+      const std::optional<float> hit =
+          LineCircleCollisionTest(start, end, collider.position, collider.radius);
       if (hit && *hit < nearestHit) {
-        nearest = collider;
+        nearest = collider.collider;
         nearestHit = *hit;
       }
     }

@@ -26,7 +26,10 @@ class CollisionSystem : public engine::Component {
   void Initialize(const engine::Bounds& worldBounds, int xDivision, int yDivision);
 
   static void RegisterCollider(std::shared_ptr<CircleCollider> collider);
-  static void DeleteCollider(CustomCollider& collider) { collider._isRegistered = false; }
+  static void DeleteCollider(CustomCollider& collider) {
+    collider._isRegistered = false;
+    if (collider._states) collider.State().isRegistered = false;
+  }
 
   // Walks the cells from `start` to `end`, and stops in the first that holds a collider on the line through
   // them. Reads the grid of the last frame step, so the result may be destroyed already, and is not to be
@@ -46,6 +49,8 @@ class CollisionSystem : public engine::Component {
   static CollisionSystem& Instance();
 
   void FillGrid();
+  // Closes up the gaps that deleted colliders left in the list, once there are enough of them.
+  void CompactList();
   void CheckCollision(CircleCollider& collider) const;
   CircleCollider* RaycastInternal(engine::Vector2 start, engine::Vector2 end, int discardLayer) const;
 
@@ -54,7 +59,7 @@ class CollisionSystem : public engine::Component {
   size_t IndexOf(int x, int y) const {
     return static_cast<size_t>(x) * static_cast<size_t>(_division.y) + static_cast<size_t>(y);
   }
-  std::span<CircleCollider* const> CollidersIn(int x, int y) const;
+  std::span<const uint32_t> CollidersIn(int x, int y) const;
 
   static inline CollisionSystem* _instance = nullptr;
 
@@ -63,11 +68,16 @@ class CollisionSystem : public engine::Component {
   engine::Vector2Int _division{};
   engine::Vector2 _divDistance{1, 1};
   engine::Vector2 _lastCell{};
-  // MaximumColliderPerDivision slots for each cell, and how many of them are taken.
-  std::vector<CircleCollider*> _divisions;
+  // MaximumColliderPerDivision slots for each cell, and how many of them are taken. A slot holds the index
+  // of a collider in the list.
+  std::vector<uint32_t> _divisions;
   std::vector<uint16_t> _takenSlots;
-  // Deleted colliders stay here, and so alive, until the grid that points to them is rebuilt.
+  // Every collider in the order of registration, and beside it what the grid reads of it. A deleted
+  // collider stays, and so alive, until the grid that lists it is rebuilt; then only its state stays, as
+  // a gap, until CompactList.
   std::vector<std::shared_ptr<CircleCollider>> _customColliderList;
+  std::vector<ColliderState> _states;
+  size_t _gaps = 0;
   std::vector<std::shared_ptr<CircleCollider>> _released;
   // Those of the list that are no triggers.
   std::vector<CircleCollider*> _checkers;

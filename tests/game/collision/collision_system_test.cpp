@@ -121,6 +121,44 @@ TEST_F(CollisionSystemTest, AFullCellLeavesOutTheLatestColliders) {
   EXPECT_EQ(Contacts(), "Ae eA ");
 }
 
+// Deleted colliders leave gaps in the list, which are closed up once there are many; the colliders behind
+// them move, and what they change later must reach the grid all the same.
+TEST_F(CollisionSystemTest, CollidersThatMoveUpInTheListKeepTellingTheGridOfChanges) {
+  std::vector<Body*> gone;
+  for (int i = 0; i < 300; ++i) gone.push_back(&Add('x', {90, 90}));
+  Body& head = Add('A', {2, 2});
+  Body& egg = Add('e', {3, 2});
+  EXPECT_EQ(Contacts(), "Ae eA ");
+  for (Body* body : gone) body->collider->Destroy();
+  // The first step lets the deleted go, the second closes up the list.
+  EXPECT_EQ(Contacts(), "Ae eA ");
+  EXPECT_EQ(Contacts(), "Ae eA ");
+
+  egg.collider->SetPosition({30, 30});
+  EXPECT_EQ(Contacts(), "");
+  egg.collider->SetPosition({3, 2});
+  egg.collider->SetLayer('A');
+  EXPECT_EQ(Contacts(), "");
+  egg.collider->SetLayer('e');
+  head.collider->SetEnabled(false);
+  EXPECT_EQ(Contacts(), "");
+  head.collider->SetEnabled(true);
+  EXPECT_EQ(Contacts(), "Ae eA ");
+  EXPECT_EQ(Ray({3, 0}, {3, 4}), 'e');
+}
+
+TEST_F(CollisionSystemTest, ACollidersOwnerMayOutliveTheSystem) {
+  Body& egg = Add('e', {3, 2});
+  Step();
+  system.Object().Destroy();
+  Step();
+  egg.collider->SetPosition({4, 4});
+  egg.collider->SetLayer(7);
+  egg.collider->Destroy();
+  EXPECT_EQ(egg.collider->Position(), Vector2(4, 4));
+  EXPECT_EQ(egg.collider->Layer(), 7);
+}
+
 TEST_F(CollisionSystemTest, RaysStopInTheFirstCellWithAHit) {
   Add('a', {14, 12});
   Add('b', {11, 12}).collider->SetEnabled(false);
