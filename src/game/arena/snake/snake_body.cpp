@@ -24,7 +24,7 @@ float TailSize(float bodySize) {
   return bodySize < 2.5f ? 0.8f : 0.6f;
 }
 
-constexpr int PrefetchParts = 4;
+constexpr size_t PrefetchParts = 4;
 
 // Every cache line of an object, which need not start on one.
 void PrefetchObject(const void* object, size_t size) {
@@ -55,22 +55,22 @@ void Snake::MovementUpdate() {
 
 void Snake::LayOutBody() {
   float distance = 0;
-  const int count = BodyPartCount();
-  for (int i = 0; i < count; ++i) {
+  const size_t count = _bodyParts.size();
+  for (size_t i = 0; i < count; ++i) {
     // The parts, their transforms and colliders lie apart on the heap: ask for them a few parts ahead, the
     // parts first and what they point to once they are near.
     if (i + 2 * PrefetchParts < count) {
-      PrefetchObject(_bodyParts[static_cast<size_t>(i + 2 * PrefetchParts)], sizeof(SnakeBodyPart));
+      PrefetchObject(_bodyParts[i + 2 * PrefetchParts], sizeof(SnakeBodyPart));
     }
     if (i + PrefetchParts < count) {
-      const SnakeBodyPart& ahead = *_bodyParts[static_cast<size_t>(i + PrefetchParts)];
+      const SnakeBodyPart& ahead = *_bodyParts[i + PrefetchParts];
       PrefetchObject(&ahead.GetTransform(), sizeof(Transform));
       PrefetchObject(&ahead.Collider(), sizeof(CircleCollider));
     }
-    SnakeBodyPart& part = *_bodyParts[static_cast<size_t>(i)];
+    SnakeBodyPart& part = *_bodyParts[i];
     distance += CalculateBodyPartSpacing(part);
     const auto [position, angle] = _path.SamplePositionAndAngle(distance);
-    part.UpdateTransform(position, angle * RadiansToDegrees, CalculateBodyPartScale(i));
+    part.UpdateTransform(position, angle * RadiansToDegrees, CalculateBodyPartScale(static_cast<int>(i)));
   }
 }
 
