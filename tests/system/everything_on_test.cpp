@@ -13,8 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/clock.h"
+#include "engine/core/strings.h"
 #include "engine/io/json.h"
 #include "game/progress/remote_configs.h"
+#include "playtest/dump.h"
 #include "playtest/playtest.h"
 #include "sdk/modules/threnvia/threnvia_logs.h"
 #include "support/analytics/stream_servers.h"
@@ -92,12 +94,6 @@ class EverythingOnTest : public testing::Test {
   void Play(const std::string& script) {
     std::istringstream lines(script);
     playtest->Run(lines);
-  }
-
-  Json Dump() {
-    out.str("");
-    playtest->Execute("dump");
-    return Json::parse(out.str());
   }
 
   static bool CanTap(const Json& dump, const std::string& name) {
@@ -346,7 +342,7 @@ TEST_F(EverythingOnTest, TwoLaunchesLeaveTheirRecordsReportsJournalAndProgress) 
   EXPECT_EQ(dump["prefs"]["SelectedSkinID"], 4);
   EXPECT_EQ(dump["prefs"]["PlayerCurrentXp"], experience);
   EXPECT_EQ(dump["prefs"].value("PlayerLevel", 1), level);
-  EXPECT_THAT(dump["prefs"]["UnlockedSkinIDs"].get<std::string>(), testing::HasSubstr("4"));
+  EXPECT_THAT(engine::Split(dump["prefs"]["UnlockedSkinIDs"].get<std::string>(), '_'), Contains("4"));
   EXPECT_EQ(dump["texts"]["CurrencyHudWidget/currencyAmountText"], std::to_string(coins));
   Play(R"(
       tap MenuPanel/skinsButton

@@ -16,6 +16,7 @@
 #include "game/ui/popups/extra_time_popup.h"
 #include "game/ui/popups/revive_popup.h"
 #include "game/ui/popups/skins_popup.h"
+#include "playtest/dump.h"
 #include "playtest/playtest.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -49,12 +50,6 @@ class GameFlowTest : public testing::Test {
   void Play(const std::string& script) {
     std::istringstream lines(script);
     playtest->Run(lines);
-  }
-
-  Json Dump() {
-    out.str("");
-    playtest->Execute("dump");
-    return Json::parse(out.str());
   }
 
   // Plays on in steps of a tenth of a second until the dump shows what is asked, and gives that dump.
@@ -93,7 +88,7 @@ class GameFlowTest : public testing::Test {
 
 // The tester key K ends a life where a script cannot steer into a bigger snake.
 TEST_F(GameFlowTest, ANewPlayerLevelsUpBuysASkinAndABoosterAndFindsThemAtTheNextLaunch) {
-  Launch();
+  ASSERT_NO_FATAL_FAILURE(Launch());
   Json dump = Dump();
   EXPECT_EQ(dump["texts"]["XpProgressWidget/levelText"], "1");
   EXPECT_EQ(dump["texts"]["CurrencyHudWidget/currencyAmountText"], "50");
@@ -170,7 +165,7 @@ TEST_F(GameFlowTest, ANewPlayerLevelsUpBuysASkinAndABoosterAndFindsThemAtTheNext
   };
   expectProgress(Dump());
 
-  Launch();
+  ASSERT_NO_FATAL_FAILURE(Launch());
   dump = Dump();
   expectProgress(dump);
   EXPECT_EQ(dump["texts"]["StatisticsWidget/scoreText"], "0");
@@ -178,12 +173,12 @@ TEST_F(GameFlowTest, ANewPlayerLevelsUpBuysASkinAndABoosterAndFindsThemAtTheNext
 }
 
 TEST_F(GameFlowTest, ATimedMatchRunsFromTheLobbyThroughRevivesToTheLeaderboard) {
-  Launch([] {
+  ASSERT_NO_FATAL_FAILURE(Launch([] {
     RemoteConfigs::ActiveGameModeIndex = 1;
     RemoteConfigs::TimedModeGameDuration = 40;
     RemoteConfigs::TimedModeLobbyMinWaitDuration = 3;
     RemoteConfigs::TimedModeLobbyMaxWaitDuration = 4;
-  });
+  }));
   PlayerData::SetOwnedCoin(150);
   // Not the bigger start of the standard mode: the lobby has its own.
   EXPECT_THAT(Buttons(Dump()), Not(Contains("MenuPanel/doubleSizeButton")));
@@ -261,7 +256,7 @@ TEST_F(GameFlowTest, ATimedMatchRunsFromTheLobbyThroughRevivesToTheLeaderboard) 
 }
 
 TEST_F(GameFlowTest, ABoosterButtonStaysLockedForTheWholeCooldown) {
-  Launch();
+  ASSERT_NO_FATAL_FAILURE(Launch());
   Play(R"(
       tap MenuPanel/playButton
       wait 0.5
@@ -276,7 +271,7 @@ TEST_F(GameFlowTest, ABoosterButtonStaysLockedForTheWholeCooldown) {
 }
 
 TEST_F(GameFlowTest, TheCoinDisplaysButtonAsksForFreeCoins) {
-  Launch();
+  ASSERT_NO_FATAL_FAILURE(Launch());
   Play("tap CurrencyHudWidget/button");
   Json dump = WaitFor(
       [](const Json& dump) {
@@ -294,7 +289,7 @@ TEST_F(GameFlowTest, TheCoinDisplaysButtonAsksForFreeCoins) {
 
 // The toggle of an offer that the coins no longer cover cannot be touched, so it must not stay on.
 TEST_F(GameFlowTest, AnOfferLeftOnThatTheCoinsNoLongerCoverIsOffAtTheNextVisit) {
-  Launch(SetTimedMode);
+  ASSERT_NO_FATAL_FAILURE(Launch(SetTimedMode));
   PlayerData::SetOwnedCoin(150);
   Play(R"(
       tap MenuPanel/playButton
@@ -315,7 +310,7 @@ TEST_F(GameFlowTest, AnOfferLeftOnThatTheCoinsNoLongerCoverIsOffAtTheNextVisit) 
 
 TEST_F(GameFlowTest, TheExtraTimePopupOnceShownGivesMoreTimeOrEndsTheMatch) {
   RemoteConfigs::TimedModeExtraTimeOfferAmount = 60;
-  Launch(SetTimedMode);
+  ASSERT_NO_FATAL_FAILURE(Launch(SetTimedMode));
   auto& popup = *Runtime::Current().Game().FindComponent<ExtraTimePopup>(true);
   Play(R"(
       tap MenuPanel/playButton
@@ -352,7 +347,7 @@ TEST_F(GameFlowTest, TheExtraTimePopupOnceShownGivesMoreTimeOrEndsTheMatch) {
 // Names are upper-cased, so that markup would be inert in any case, but the player's line of the
 // scoreboard is itself markup. With few snakes, the player has a line.
 TEST_F(GameFlowTest, ANicknameIsShownAsWrittenHoweverLongAndInAnyScript) {
-  Launch([] { RemoteConfigs::StandardModeEnemyCount = 3; });
+  ASSERT_NO_FATAL_FAILURE(Launch([] { RemoteConfigs::StandardModeEnemyCount = 3; }));
   const std::string nickname = "<<Zed <color=#00ff00>Жвачка</color> 名前 and a very long tail of a name";
   Play("tap MenuPanel/nicknameInputField\ntype " + nickname + "\nkey Enter");
   EXPECT_EQ(PlayerData::Nickname(), nickname);
@@ -372,7 +367,7 @@ TEST_F(GameFlowTest, ANicknameIsShownAsWrittenHoweverLongAndInAnyScript) {
 // A desktop has one pointer, so the keys press the on-screen controls; held against the heading, an arrow
 // turns the snake right round.
 TEST_F(GameFlowTest, TheKeysWorkTheOnScreenControls) {
-  Launch();
+  ASSERT_NO_FATAL_FAILURE(Launch());
   Play(R"(
       tap MenuPanel/playButton
       wait 0.5)");
@@ -413,7 +408,7 @@ TEST_F(GameFlowTest, TheKeysWorkTheOnScreenControls) {
 }
 
 TEST_F(GameFlowTest, TheDebugConsoleStopsTheGameAndHasItsThreeOptions) {
-  Launch();
+  ASSERT_NO_FATAL_FAILURE(Launch());
   PlayerData::SetOwnedCoin(500);
   const std::string userId = Dump()["prefs"]["UserId"];
   Play(R"(
@@ -437,7 +432,7 @@ TEST_F(GameFlowTest, TheDebugConsoleStopsTheGameAndHasItsThreeOptions) {
 
 // The tester key J counts 200 kills, which is enough experience for level 10 at once.
 TEST_F(GameFlowTest, ALevelUpPopupForEachLevelThenTheStoreOnTheLatestVeteranSkin) {
-  Launch();
+  ASSERT_NO_FATAL_FAILURE(Launch());
   Play(R"(
       tap MenuPanel/playButton
       wait 1
@@ -474,7 +469,7 @@ TEST_F(GameFlowTest, ALevelUpPopupForEachLevelThenTheStoreOnTheLatestVeteranSkin
 
 // Skins 1 to 3 are for an ad, and gather behind the free one, the last made first.
 TEST_F(GameFlowTest, TheStoreListsTheSkinsForAnAdFirstAndSellsTheOthers) {
-  Launch();
+  ASSERT_NO_FATAL_FAILURE(Launch());
   Play(R"(
       tap MenuPanel/skinsButton
       wait 0.5)");

@@ -100,6 +100,8 @@ std::optional<std::string> ChildProcess::FirstLine(double maxSeconds) {
         return output.find('\n') != std::string::npos || !IsRunning();
       },
       maxSeconds);
+  // A child that wrote its line and ended between the two looks above has it in what it wrote.
+  if (hasLine) output = Output();
   const size_t end = output.find('\n');
   if (!hasLine || end == std::string::npos) return std::nullopt;
   return output.substr(0, end);
