@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "allocation_counter.h"
 #include "app/application.h"
 #include "engine/core/screen.h"
@@ -15,19 +13,12 @@
 #include "game/arena/snake/snake.h"
 #include "game/progress/remote_configs.h"
 #include "game/shell/game_manager.h"
+#include "support/temp_folder.h"
 
 namespace voravelle {
 namespace {
 
 using namespace engine;
-
-struct ScratchFolder {
-  ScratchFolder() { std::filesystem::create_directories(path); }
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("voravelle_game_bench_" + std::to_string(getpid()));
-};
 
 Options GameOptions(const std::filesystem::path& dataDir) {
   Options options;
@@ -62,9 +53,9 @@ class RunningGame {
   Runtime& GetRuntime() { return _application.GetRuntime(); }
 
  private:
-  ScratchFolder _folder;
+  vantorel::test::TempFolder _folder;
   SteppedClock _clock;
-  Application _application{GameOptions(_folder.path), _clock};
+  Application _application{GameOptions(_folder.Path()), _clock};
   float _heading = 0;
 };
 

@@ -1,15 +1,12 @@
 // MatchFrame/N: one frame of a running standard match, without drawing, over its first two minutes. There
 // are N computer snakes, with eggs and area in proportion. SnakeMove: the frames of one snake on its own.
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "allocation_counter.h"
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/runtime.h"
 #include "game/match/arena_builder.h"
 #include "game/progress/remote_configs.h"
+#include "support/temp_folder.h"
 
 namespace voravelle {
 namespace {
@@ -17,14 +14,6 @@ namespace {
 using namespace engine;
 
 constexpr int MatchFrames = 2 * 60 * 60;
-
-struct ScratchFolder {
-  ScratchFolder() { std::filesystem::create_directories(path); }
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("voravelle_match_bench_" + std::to_string(getpid()));
-};
 
 class Match {
  public:
@@ -52,8 +41,8 @@ class Match {
   }
 
  private:
-  ScratchFolder _folder;
-  Preferences _preferences{_folder.path};
+  vantorel::test::TempFolder _folder;
+  Preferences _preferences{_folder.Path()};
   SteppedClock _clock;
   Runtime _runtime{_clock};
   GameplayController* _controller = nullptr;

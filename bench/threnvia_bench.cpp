@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
-#include <unistd.h>
 
 #include "desktop/journal.h"
 #include "desktop/phone/desktop_phone.h"
@@ -15,6 +14,7 @@
 #include "sdk/core/security/security_utils.h"
 #include "sdk/core/settings/settings.h"
 #include "sdk/modules/threnvia/threnvia.h"
+#include "support/temp_folder.h"
 
 namespace voravelle {
 namespace {
@@ -22,14 +22,6 @@ namespace {
 using namespace vantorel::engine;
 using namespace vantorel::sdk;
 using namespace vantorel::sdk::threnvia;
-
-struct ScratchFolder {
-  ScratchFolder() { std::filesystem::create_directories(path); }
-  ~ScratchFolder() { std::filesystem::remove_all(path); }
-
-  std::filesystem::path path =
-      std::filesystem::temp_directory_path() / ("voravelle_threnvia_bench_" + std::to_string(getpid()));
-};
 
 // A client that caches and never sends: it has no endpoints.
 class CachingClient {
@@ -44,9 +36,9 @@ class CachingClient {
   Threnvia& Client() { return *Threnvia::Instance(); }
 
  private:
-  ScratchFolder _folder;
-  DataFolder _data{_folder.path};
-  Preferences _preferences{_folder.path};
+  vantorel::test::TempFolder _folder;
+  DataFolder _data{_folder.Path()};
+  Preferences _preferences{_folder.Path()};
   vantorel::desktop::Journal _journal;
   vantorel::desktop::DesktopPhone _phone{_journal};
   Settings _settings;
