@@ -1,7 +1,5 @@
 #include "widgets/countdown/countdown_clock_widget.h"
 
-#include <fmt/core.h>
-
 namespace vantorel::widgets {
 
 void CountdownClockWidget::Awake() {
@@ -12,8 +10,7 @@ void CountdownClockWidget::Awake() {
 }
 
 void CountdownClockWidget::ShowSeconds(int seconds) {
-  const int digits = static_cast<int>(timerFormat) + 1;
-  timerText->SetText(digits >= 1 && digits <= 3 ? fmt::format("{:0{}}", seconds, digits) : "");
+  timerText->SetText(SecondsWithDigits(seconds, static_cast<int>(timerFormat) + 1));
 }
 
 void CountdownClockWidget::Animate() {

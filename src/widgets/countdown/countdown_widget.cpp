@@ -2,11 +2,21 @@
 
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/core/time.h"
 
 namespace vantorel::widgets {
 
 using namespace engine;
+
+float CountdownPulse(float secondsLeft, float warningDuration) {
+  return secondsLeft > warningDuration ? 0 : Clamp01(std::sin(Pi * (secondsLeft - std::floor(secondsLeft))));
+}
+
+std::string SecondsWithDigits(int seconds, int digits) {
+  return digits >= 1 && digits <= 3 ? fmt::format("{:0{}}", seconds, digits) : "";
+}
 
 void CountdownWidget::StartCountdown(float durationInSeconds) {
   _timeLeft = _durationInSeconds = durationInSeconds;
@@ -15,10 +25,7 @@ void CountdownWidget::StartCountdown(float durationInSeconds) {
   _countdownFinishTime = Time::GameTime() + durationInSeconds;
 }
 
-float CountdownWidget::WarningPulse() const {
-  const float left = TimeLeftClamped();
-  return left > warningDuration ? 0 : Clamp01(std::sin(Pi * (left - std::floor(left))));
-}
+float CountdownWidget::WarningPulse() const { return CountdownPulse(TimeLeftClamped(), warningDuration); }
 
 Color CountdownWidget::Warned(Color original) const {
   return _timeLeft <= 0 ? warningColor : Lerp(original, warningColor, WarningPulse());

@@ -2,11 +2,18 @@
 // 0. Main thread only.
 #pragma once
 
+#include <string>
+
 #include "engine/core/color.h"
 #include "engine/core/event.h"
 #include "engine/ui/rect_transform.h"
 
 namespace vantorel::widgets {
+
+// 0 before the last `warningDuration` seconds; within them 1 at each half second and 0 at each whole one.
+float CountdownPulse(float secondsLeft, float warningDuration);
+// With at least `digits` digits, padded with zeros; empty for other than one to three digits.
+std::string SecondsWithDigits(int seconds, int digits);
 
 class CountdownWidget : public engine::UiComponent {
  public:

@@ -1,11 +1,8 @@
 #include "game/ui/widgets/countdown_clock_extended_widget.h"
 
-#include <cmath>
-
-#include <fmt/core.h>
-
 #include "engine/core/math.h"
 #include "engine/core/time.h"
+#include "widgets/countdown/countdown_widget.h"
 
 namespace voravelle {
 
@@ -41,8 +38,7 @@ void CountdownClockExtendedWidget::LateUpdate() {
 void CountdownClockExtendedWidget::Format(float seconds) {
   const int whole = CeilToInt(seconds);
   if (whole == _preFormatedTotalSeconds) return;
-  const int digits = static_cast<int>(timerFormat) + 1;
-  timerText->SetText(digits >= 1 && digits <= 3 ? fmt::format("{:0{}}", whole, digits) : "");
+  timerText->SetText(vantorel::widgets::SecondsWithDigits(whole, static_cast<int>(timerFormat) + 1));
   _preFormatedTotalSeconds = whole;
 }
 
@@ -56,8 +52,7 @@ void CountdownClockExtendedWidget::Warn(float seconds) {
     timerText->SetColor(warningColor);
     fillImage->SetColor(warningColor);
   } else {
-    // Strongest at each half second, and back to normal at each whole one.
-    const float pulse = Clamp01(std::sin((seconds - std::floor(seconds)) * Pi));
+    const float pulse = vantorel::widgets::CountdownPulse(seconds, warningDuration);
     timerText->SetColor(Lerp(_originalTextColor, warningColor, pulse));
     fillImage->SetColor(Lerp(_originalFillColor, warningColor, pulse));
     GetTransform().SetLocalScale(1 + (WarningScale - 1) * pulse);
