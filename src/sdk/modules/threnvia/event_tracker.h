@@ -54,7 +54,6 @@ class AmazonEventTracker final : public EventTrackerBase {
 
   // The pass under way finishes, and so does the wait after it; then the loop ends.
   void StopTracking() override { _flushing->store(false); }
-  bool IsFlushing() const { return _flushing->load(); }
 
  protected:
   void FlushEvents() override;

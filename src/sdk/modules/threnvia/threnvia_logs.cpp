@@ -38,16 +38,6 @@ void ThrenviaLogs::Exception(const std::exception& exception, std::string_view t
   Log::Write(LogSeverity::Error, fmt::format("{} | {}", exception.what(), tag));
 }
 
-void ThrenviaLogs::CurrentException(std::string_view tag) {
-  try {
-    throw;
-  } catch (const std::exception& exception) {
-    Exception(exception, tag);
-  } catch (...) {
-    Exception(std::runtime_error(""), tag);
-  }
-}
-
 std::string LanguageHelper::Get2LetterISOCode(int language) {
   static constexpr std::array<const char*, 44> Codes = {
       "AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI", "FR",

@@ -55,8 +55,6 @@ class ThrenviaLogs {
   }
   // The exception as it stands, without the line's frame.
   static void Exception(const std::exception& exception, std::string_view tag);
-  // Logs the exception that is being handled.
-  static void CurrentException(std::string_view tag);
   // Whatever the level.
   template <class Message>
   static void Editor(const Message& message, std::string_view tag) {

@@ -146,13 +146,25 @@ TEST_F(EventTrackerTest, AStoppedTrackerEndsAfterItsPassAndWait) {
 }
 
 TEST_F(EventTrackerTest, AClientThatHasNotStartedLeavesTheFilesAlone) {
+  ThrenviaLogs::SetLogLevel(LogLevel::Debug, true);
   manager->CacheEvent(Event(1));
+  // The client itself ends the send without calling back.
   Client idle({});
   bool done = false;
   Spawn<test::TaskHost>().StartRoutine(test::Collect(
       idle.SendBatchedEvents({Event(1)}, [](bool, const auto&) { ADD_FAILURE() << "called back"; }), &done));
   EXPECT_TRUE(done);
+  // A tracker over one that was never initialised: its pass gets no verdict, and the next pass begins.
+  client = std::make_shared<Client>(
+      ClientEndpoints{.configUrl = servers.config.Url("/"),
+                      .stream = {.recordStream = stream.Url("/"), .identityPool = identity.Url()}});
+  host = &Spawn<test::TaskHost>();
+  StartTracker();
+  ASSERT_TRUE(StepInRealTimeUntil([&] { return log.Contains("Sending events"); }));
+  ASSERT_TRUE(StepInRealTimeUntil([&] { return log.Count("Retrieve events") >= 2; }));
   EXPECT_EQ(cache->CachedFiles().size(), 1u);
+  EXPECT_THAT(stream.Requests(), IsEmpty());
+  EXPECT_FALSE(log.Contains("Sending events failed"));
 }
 
 }  // namespace

@@ -85,6 +85,19 @@ TEST_F(ThrenviaClientTest, InitializeCallsBackOnceTheFetchHasEnded) {
   ThrenviaLogs::SetLogLevel(LogLevel::Error, true);
 }
 
+TEST_F(ThrenviaClientTest, ALiveStoreInstallLogsErrorsOnlyUnlessForced) {
+  phone.facts.Installer = "com.android.vending";
+  StartSdk();
+  Threnvia::SetLogLevel(LogLevel::Debug);
+  EXPECT_EQ(ThrenviaLogs::GetLogLevel(), LogLevel::Error);
+  log.Clear();
+  ThrenviaLogs::Warning("hidden", "Tag");
+  EXPECT_FALSE(log.Contains("hidden"));
+  ThrenviaLogs::SetLogLevel(LogLevel::Debug, true);
+  EXPECT_EQ(ThrenviaLogs::GetLogLevel(), LogLevel::Debug);
+  ThrenviaLogs::SetLogLevel(LogLevel::Error, true);
+}
+
 TEST_F(ThrenviaClientTest, AFailedStartKeepsEventsForALaterLaunch) {
   servers.config.SetReply({.body = "not json"});
   StartSdk();
