@@ -16,6 +16,11 @@ Routine RunNextFrame(std::function<void()> action) {
   action();
 }
 
+Routine RunAfterRealSeconds(double seconds, std::function<void()> action) {
+  co_await WaitForRealSeconds(seconds);
+  action();
+}
+
 }  // namespace
 
 RoutineHandle StartOnSystemLayer(Routine routine) {
@@ -26,5 +31,9 @@ RoutineHandle StartOnSystemLayer(Routine routine) {
 }
 
 void OnNextFrame(std::function<void()> action) { StartOnSystemLayer(RunNextFrame(std::move(action))); }
+
+void AfterRealSeconds(double seconds, std::function<void()> action) {
+  StartOnSystemLayer(RunAfterRealSeconds(seconds, std::move(action)));
+}
 
 }  // namespace vantorel::desktop

@@ -13,6 +13,8 @@ engine::RoutineHandle StartOnSystemLayer(engine::Routine routine);
 
 // Also while the game is paused; never, when the program quits first.
 void OnNextFrame(std::function<void()> action);
+// The same after `seconds` of real time.
+void AfterRealSeconds(double seconds, std::function<void()> action);
 
 // The future gives what `work` returns or throws.
 template <class Work>

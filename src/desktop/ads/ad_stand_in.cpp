@@ -2,20 +2,10 @@
 
 #include "desktop/next_frame.h"
 #include "engine/io/network.h"
-#include "engine/scene/waits.h"
 
 namespace vantorel::desktop {
 
 using namespace engine;
-
-namespace {
-
-Routine CallLater(double seconds, std::function<void()> action) {
-  co_await WaitForRealSeconds(seconds);
-  action();
-}
-
-}  // namespace
 
 void AdStandIn::ReadKnobs(const std::vector<JsonReader>& desktopSections) {
   for (const JsonReader& section : desktopSections) {
@@ -34,7 +24,7 @@ void AdStandIn::ReadKnobs(const std::vector<JsonReader>& desktopSections) {
 bool AdStandIn::HasFill() const { return Network::IsReachable() && !knobs.NoFill; }
 
 void AdStandIn::Answer(std::function<void()> action) const {
-  StartOnSystemLayer(CallLater(knobs.AnswerSeconds, std::move(action)));
+  AfterRealSeconds(knobs.AnswerSeconds, std::move(action));
 }
 
 }  // namespace vantorel::desktop

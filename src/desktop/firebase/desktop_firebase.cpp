@@ -2,10 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/firebase/stored_id.h"
 #include "desktop/next_frame.h"
 #include "engine/io/network.h"
-#include "engine/io/preferences.h"
-#include "sdk/core/utilities/utils.h"
 
 namespace vantorel::desktop {
 
@@ -15,12 +14,6 @@ using namespace sdk;
 namespace {
 
 constexpr const char* Service = "firebase";
-constexpr const char* CollectionKey = "Desktop_FirebaseAnalyticsCollection";
-
-std::string Stored(const char* key) {
-  if (!Preferences::HasKey(key)) Preferences::SetString(key, Utils::GenerateUUID());
-  return Preferences::GetString(key);
-}
 
 }  // namespace
 
@@ -37,16 +30,11 @@ void DesktopFirebase::CheckAndFixDependenciesAsync(std::function<void(Dependency
 
 void DesktopFirebase::SetAnalyticsCollectionEnabled(bool enabled) {
   _journal.Record("firebase_analytics", "SetAnalyticsCollectionEnabled", enabled);
-  Preferences::SetInt(CollectionKey, enabled ? 1 : 0);
-}
-
-bool DesktopFirebase::IsAnalyticsCollectionEnabled() const {
-  return Preferences::GetInt(CollectionKey, 1) == 1;
 }
 
 void DesktopFirebase::GetIdAsync(TextCallback onId) {
   _journal.Record(Service, "GetIdAsync");
-  OnNextFrame([onId] { onId(Stored("Desktop_FirebaseInstallationId")); });
+  OnNextFrame([onId] { onId(StoredId("Desktop_FirebaseInstallationId")); });
 }
 
 void DesktopFirebase::GetTokenAsync(bool forceRefresh, TextCallback onToken) {
@@ -54,7 +42,7 @@ void DesktopFirebase::GetTokenAsync(bool forceRefresh, TextCallback onToken) {
   OnNextFrame([onToken] {
     // The token comes from the service.
     if (!Network::IsReachable()) return onToken(std::nullopt);
-    onToken(Stored("Desktop_FirebaseInstallationToken"));
+    onToken(StoredId("Desktop_FirebaseInstallationToken"));
   });
 }
 

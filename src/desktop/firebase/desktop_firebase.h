@@ -19,9 +19,6 @@ class DesktopFirebase final : public sdk::FirebasePort {
   void GetIdAsync(TextCallback onId) override;
   void GetTokenAsync(bool forceRefresh, TextCallback onToken) override;
 
-  // What the last switch of analytics collection said; the service keeps it from launch to launch.
-  bool IsAnalyticsCollectionEnabled() const;
-
   FirebaseKnobs knobs;
 
  private:

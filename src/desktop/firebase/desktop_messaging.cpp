@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "desktop/firebase/stored_id.h"
 #include "desktop/next_frame.h"
 #include "engine/io/network.h"
 #include "engine/io/preferences.h"
-#include "sdk/core/utilities/utils.h"
 
 namespace vantorel::desktop {
 
@@ -16,11 +16,6 @@ namespace {
 
 constexpr const char* Service = "firebase_messaging";
 constexpr const char* TokenKey = "Desktop_FirebaseMessagingToken";
-
-std::string StoredToken() {
-  if (!Preferences::HasKey(TokenKey)) Preferences::SetString(TokenKey, Utils::GenerateUUID());
-  return Preferences::GetString(TokenKey);
-}
 
 TaskOutcome Unavailable() {
   return {.errors = {{"The messaging service cannot be reached.", "Unavailable"}}};
@@ -34,7 +29,7 @@ void DesktopMessaging::SetTokenRegistrationOnInitEnabled(bool enabled) {
   _registersOnInit = enabled;
   if (registersNow) {
     OnNextFrame([this] {
-      if (Network::IsReachable()) TokenReceived.Raise(StoredToken());
+      if (Network::IsReachable()) TokenReceived.Raise(StoredId(TokenKey));
     });
   }
 }
@@ -43,7 +38,7 @@ void DesktopMessaging::GetTokenAsync(TokenCallback onToken) {
   _journal.Record(Service, "GetTokenAsync");
   OnNextFrame([onToken] {
     if (!Network::IsReachable()) return onToken(Unavailable(), "");
-    onToken({}, StoredToken());
+    onToken({}, StoredId(TokenKey));
   });
 }
 

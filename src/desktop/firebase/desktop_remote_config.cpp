@@ -6,7 +6,6 @@
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
 #include "engine/io/network.h"
-#include "engine/scene/waits.h"
 
 namespace vantorel::desktop {
 
@@ -30,11 +29,6 @@ Json ReadActivated() {
   }
   SetAside(StoreFile(), "it holds no JSON object");
   return Json::object();
-}
-
-Routine AfterRealSeconds(double seconds, std::function<void()> action) {
-  co_await WaitForRealSeconds(seconds);
-  action();
 }
 
 }  // namespace
@@ -78,7 +72,7 @@ void DesktopRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     return OnNextFrame([onDone] { onDone({}); });
   }
   _isFetching = true;
-  StartOnSystemLayer(AfterRealSeconds(_knobs.FetchSeconds, [this, onDone] {
+  AfterRealSeconds(_knobs.FetchSeconds, [this, onDone] {
     _isFetching = false;
     if (_knobs.ThrottleFetch) {
       _info.LastFetchStatus = LastFetchStatus::Failure;
@@ -95,7 +89,7 @@ void DesktopRemoteConfig::FetchAsync(double cacheExpirationSeconds,
     _info.LastFetchStatus = LastFetchStatus::Success;
     _info.FetchTime = Time::UtcNow();
     onDone({});
-  }));
+  });
 }
 
 void DesktopRemoteConfig::ActivateAsync(std::function<void(const TaskOutcome&)> onDone) {

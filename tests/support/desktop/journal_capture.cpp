@@ -29,6 +29,11 @@ std::vector<Json> JournalCapture::Args(std::string_view service, std::string_vie
   return args;
 }
 
+std::vector<Json> JournalCapture::Entries() const {
+  const std::lock_guard lock(_mutex);
+  return _entries;
+}
+
 void JournalCapture::Clear() {
   const std::lock_guard lock(_mutex);
   _entries.clear();

@@ -19,6 +19,8 @@ class JournalCapture : public engine::Tracked {
   std::vector<std::string> Calls(std::string_view service) const;
   // The argument array of each such call, in order.
   std::vector<engine::Json> Args(std::string_view service, std::string_view call) const;
+  // Every call, of any service, in order: {"service": ..., "call": ..., "args": [...]}.
+  std::vector<engine::Json> Entries() const;
   void Clear();
 
  private:

@@ -14,8 +14,8 @@ class FirebaseCrashMonitoringPlatform final : public CrashMonitoringPlatformBase
       : CrashMonitoringPlatformBase(context), _firebase(firebase), _crashlytics(crashlytics) {}
 
   CrashesPlatform PlatformID() const override { return CrashesPlatform::Firebase; }
-  // Never set by the adapter itself.
-  std::string UserId() const override { return _userId; }
+  // The adapter keeps no user id of its own.
+  std::string UserId() const override { return {}; }
 
   void Initialize(UnifiedConsentStatus consentStatus) override;
   void DataSharableChanged(UnifiedConsentStatus) override {}
@@ -27,7 +27,6 @@ class FirebaseCrashMonitoringPlatform final : public CrashMonitoringPlatformBase
  private:
   FirebasePort& _firebase;
   CrashlyticsPort& _crashlytics;
-  std::string _userId;
 };
 
 }  // namespace vantorel::sdk

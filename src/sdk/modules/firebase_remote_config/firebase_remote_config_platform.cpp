@@ -52,7 +52,7 @@ RemoteValue Convert(const RemoteKey& key, const ConfigValue& value) {
         } else if constexpr (std::is_same_v<T, float>) {
           return Parsed(text, ParseFloat(text));
         } else if constexpr (std::is_same_v<T, double>) {
-          return Parsed(text, ParseDouble(text));
+          return value.DoubleValue();
         } else if constexpr (std::is_same_v<T, std::string>) {
           return text;
         } else {

@@ -32,11 +32,6 @@ class FirebaseMessagingTest : public test::SdkTest {
   }
 
   static NotificationManager& Notifications() { return *ZividiruvAVE::GetNotificationManager(); }
-  std::string AllLog() const {
-    std::string text;
-    for (const std::string& line : log.Lines()) text += line + "\n";
-    return text;
-  }
 
   desktop::DesktopFirebase firebase{journal};
   desktop::DesktopMessaging messaging{journal, firebase.knobs};
@@ -56,7 +51,7 @@ TEST_F(FirebaseMessagingTest, AuthorisedTwiceItDeliversEachMessageOnceAndKeepsTh
   messaging.Deliver({.Data = {{"a", "1"}, {"b", "2"}}});
   Step(2);
   EXPECT_THAT(messages, ElementsAre(PushData{{"a", "1"}, {"b", "2"}}));
-  EXPECT_THAT(AllLog(), testing::Not(HasSubstr("Firebase remote notification received.")));
+  EXPECT_FALSE(log.Contains("Firebase remote notification received."));
 
   messaging.RefreshToken("fresh-token");
   messaging.Deliver({.Data = {{"c", "3"}},
@@ -68,8 +63,11 @@ TEST_F(FirebaseMessagingTest, AuthorisedTwiceItDeliversEachMessageOnceAndKeepsTh
   EXPECT_TRUE(
       log.Contains("Firebase remote notification received.\nNotification\nTitle: Hi\nBody: Come back\n"
                    "Android channel_id: daily\nFrom: sender\nData:\n   c : 3"));
-  for (const std::string& token : tokens) EXPECT_THAT(AllLog(), testing::Not(HasSubstr(token)));
-  for (const Json& call : calls.Args("firebase_messaging", "GetTokenAsync")) EXPECT_EQ(call, Json::array());
+  for (const std::string& token : tokens) {
+    EXPECT_FALSE(log.Contains(token));
+    // Nor does it reach any service's call, as the journal is written to a file.
+    for (const Json& entry : calls.Entries()) EXPECT_THAT(DumpJson(entry), testing::Not(HasSubstr(token)));
+  }
 }
 
 TEST_F(FirebaseMessagingTest, NoMessageArrivesWhileFirebaseCannotStart) {
