@@ -89,7 +89,8 @@ TEST_P(MonkeyTest, NoActionBreaksTheGame) {
     ASSERT_LT(untappableFor, LongestStillActions) << dump.dump();
   }
 
-  // The monkey played matches, and spent a good share of its time in them.
+  // The monkey played matches, and spent a good share of its time in them: about three quarters in the
+  // standard mode, and a quarter in the timed one, whose lobby and leaderboard come with every match.
   EXPECT_GT(states["Gameplay"], Actions / 10) << testing::PrintToString(states);
   EXPECT_GT(states["Menu"], 0);
 
