@@ -7,6 +7,7 @@
 #include "engine/core/time.h"
 #include "engine/io/data_folder.h"
 #include "engine/scene/waits.h"
+#include "sdk/core/device/phone.h"
 #include "sdk/core/log/sdk_log.h"
 #include "sdk/core/remote_config/remote_config_manager.h"
 #include "sdk/core/save/save_manager.h"
@@ -23,6 +24,11 @@ namespace {
 constexpr const char* InitializeFirst = "Must call Initialize() first.";
 
 bool HasId(const PendingNotification& entry, std::optional<int> id) { return entry.Notification->Id() == id; }
+
+void LogPhoneFailure(const IGameNotification& notification, const PhoneError& error) {
+  SDKLog::Error({"Gave up notification with \"{}\" id. Exception : {}", "CheckAndSaveNotifications"},
+                notification.Id(), error.what());
+}
 
 }  // namespace
 
@@ -255,12 +261,20 @@ void MobileLocalNotificationPlatform::CheckAndSaveNotifications() {
     });
 
     // A check may cancel other entries, so the pass walks a copy, from the last to the first, and skips
-    // what has gone meanwhile.
+    // what has gone meanwhile. A call that the phone fails gives up that one notification, and the pass, the
+    // scheduling and the save go on: what the file does not hold is lost at the next foregrounding.
     std::vector<GameNotificationPtr> notifications;
     notifications.reserve(queue.size());
     for (const PendingNotification& entry : queue) notifications.push_back(entry.Notification);
     for (auto it = notifications.rbegin(); it != notifications.rend(); ++it) {
-      if (IsQueued(*it) && !CheckRestrictTime(*it)) RemoveFromQueue(*it);
+      if (!IsQueued(*it)) continue;
+      bool keep = false;
+      try {
+        keep = CheckRestrictTime(*it);
+      } catch (const PhoneError& error) {
+        LogPhoneFailure(**it, error);
+      }
+      if (!keep) RemoveFromQueue(*it);
     }
 
     const bool badged =
@@ -283,7 +297,13 @@ void MobileLocalNotificationPlatform::CheckAndSaveNotifications() {
     }
     if (IsEnabled()) {
       for (auto it = queue.rbegin(); it != queue.rend(); ++it) {
-        if (!it->Notification->Scheduled()) ScheduleNotification(it->Notification, false);
+        if (it->Notification->Scheduled()) continue;
+        // Left unscheduled, it is not saved either.
+        try {
+          ScheduleNotification(it->Notification, false);
+        } catch (const PhoneError& error) {
+          LogPhoneFailure(*it->Notification, error);
+        }
       }
     }
     if (badged) {

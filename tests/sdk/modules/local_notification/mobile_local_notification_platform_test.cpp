@@ -20,6 +20,8 @@ namespace {
 using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using testing::UnorderedElementsAreArray;
 
 class LocalNotificationTest : public test::WithUi<test::SdkTest> {
  protected:
@@ -76,6 +78,18 @@ class LocalNotificationTest : public test::WithUi<test::SdkTest> {
   }
   std::string SavedQueue() const {
     return ReadFile(DataFolder::Path() / MobileLocalNotificationPlatform::DefaultFilename).value_or("none");
+  }
+  static std::filesystem::path ServiceFile() {
+    return DataFolder::Path() / desktop::DesktopNotificationService::FileName;
+  }
+
+  // From now on the phone fails the n-th call of that name, counting from 1, and no other call.
+  void FailOnly(const std::string& call, int n) {
+    journal.OnRecorded.RemoveAll(this);
+    journal.OnRecorded.Add(this, [this, call, n, seen = 0](const Json& entry) mutable {
+      const bool fails = entry.at("call") == call && ++seen == n;
+      phone.facts.FailingCalls = fails ? std::vector{call} : std::vector<std::string>{};
+    });
   }
 
   std::optional<desktop::DesktopNotificationService> service{std::in_place, journal, phone};
@@ -237,6 +251,43 @@ TEST_F(LocalNotificationTest, TheQuietHoursDelayWhatMayWaitAndCutTheRestByPriori
   Background();
   EXPECT_THAT(ScheduledIds(), testing::UnorderedElementsAre(middle, high));
   EXPECT_NE(low, middle);
+}
+
+TEST_F(LocalNotificationTest, APhoneCallThatFailsOnTheWayOutCostsOnlyItsOwnNotification) {
+  StartAt(12);
+  // The queue is scheduled from the last to the first; each of the three fails in turn.
+  for (int failing = 1; failing <= 3; ++failing) {
+    SCOPED_TRACE(failing);
+    Notifications().CancelAllNotification();
+    std::vector<int> kept;
+    for (const int hour : {13, 14, 15}) kept.push_back(Send(Today(hour), {.reschedule = true}));
+    kept.erase(kept.end() - failing);
+    FailOnly("SendNotificationWithExplicitID", failing);
+    Background();
+    EXPECT_THAT(ScheduledIds(), UnorderedElementsAreArray(kept));
+    EXPECT_EQ(SavedQueue()[1], 2);
+    EXPECT_EQ(log.Count("Gave up notification with"), failing);
+
+    // The return clears the phone and queues again all that was saved.
+    FailOnly("", 0);
+    Foreground();
+    EXPECT_THAT(ScheduledIds(), IsEmpty());
+    Background();
+    EXPECT_THAT(ScheduledIds(), UnorderedElementsAreArray(kept));
+    Foreground();
+  }
+
+  // Cutting the postponed ones to one cancels the lower in the phone; that call fails.
+  GetSettings().notificationPeriodTime.maxQueueCount = 1;
+  StartAt(23);
+  const int low = Send(Tomorrow(2), {.priority = 1, .reschedule = true});
+  const int high = Send(Tomorrow(3), {.priority = 5, .reschedule = true});
+  const int daytime = Send(Tomorrow(12), {.reschedule = true});
+  FailOnly("CancelScheduledNotification", 1);
+  Background();
+  EXPECT_THAT(ScheduledIds(), UnorderedElementsAre(high, daytime));
+  EXPECT_EQ(SavedQueue()[1], 2);
+  EXPECT_NE(low, high);
 }
 
 TEST_F(LocalNotificationTest, BadgesAreNumberedByDeliveryTimeUnlessOneHasItsOwn) {
