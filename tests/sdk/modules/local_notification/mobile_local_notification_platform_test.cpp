@@ -290,6 +290,32 @@ TEST_F(LocalNotificationTest, APhoneCallThatFailsOnTheWayOutCostsOnlyItsOwnNotif
   EXPECT_NE(low, high);
 }
 
+TEST_F(LocalNotificationTest, APostponedNotificationIsDroppedOnAReturnWithinTheAddedHours) {
+  // Coming back before the quiet hours end keeps it; from their end on, for `addMaxHours`, it is dropped.
+  GetSettings().LogLevel = LogLevel::Info;
+  for (const bool insideAddedHours : {false, true}) {
+    SCOPED_TRACE(insideAddedHours);
+    StartAt(23);
+    Notifications().CancelAllNotification();
+    const int postponed = Send(Tomorrow(3), {.reschedule = true});
+    const int daytime = Send(Tomorrow(12), {.reschedule = true});
+    Background();
+    const DateTime moved = Scheduled(postponed)->notification.fireTime;
+    ASSERT_GT(moved, Tomorrow(8));
+
+    clock.Advance((insideAddedHours ? Tomorrow(8) : Tomorrow(7, 59)) - Time::LocalNow());
+    Foreground();
+    Background();
+    if (insideAddedHours) {
+      EXPECT_THAT(ScheduledIds(), ElementsAre(daytime));
+      EXPECT_TRUE(log.Contains(fmt::format("Canceled notification with \"{}\" id.", postponed)));
+    } else {
+      EXPECT_THAT(ScheduledIds(), UnorderedElementsAre(postponed, daytime));
+      EXPECT_EQ(Scheduled(postponed)->notification.fireTime, moved);
+    }
+  }
+}
+
 TEST_F(LocalNotificationTest, BadgesAreNumberedByDeliveryTimeUnlessOneHasItsOwn) {
   GetSettings().notificationMode = OperatingMode::Queue;
   for (const std::optional<int> ownBadge : {std::optional<int>(), std::optional<int>(9)}) {
