@@ -300,6 +300,7 @@ TEST_F(LocalNotificationTest, APostponedNotificationIsDroppedOnAReturnWithinTheA
     const int postponed = Send(Tomorrow(3), {.reschedule = true});
     const int daytime = Send(Tomorrow(12), {.reschedule = true});
     Background();
+    ASSERT_NE(Scheduled(postponed), nullptr);
     const DateTime moved = Scheduled(postponed)->notification.fireTime;
     ASSERT_GT(moved, Tomorrow(8));
 
@@ -310,7 +311,7 @@ TEST_F(LocalNotificationTest, APostponedNotificationIsDroppedOnAReturnWithinTheA
       EXPECT_THAT(ScheduledIds(), ElementsAre(daytime));
       EXPECT_TRUE(log.Contains(fmt::format("Canceled notification with \"{}\" id.", postponed)));
     } else {
-      EXPECT_THAT(ScheduledIds(), UnorderedElementsAre(postponed, daytime));
+      ASSERT_THAT(ScheduledIds(), UnorderedElementsAre(postponed, daytime));
       EXPECT_EQ(Scheduled(postponed)->notification.fireTime, moved);
     }
   }
