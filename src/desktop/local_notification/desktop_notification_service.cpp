@@ -125,13 +125,18 @@ DesktopNotificationService::State& DesktopNotificationService::Answer(std::strin
   return state;
 }
 
+DesktopNotificationService::~DesktopNotificationService() {
+  if (_unwritten) Write();
+}
+
 DesktopNotificationService::State& DesktopNotificationService::Loaded() {
   if (_state) return *_state;
   _state = State{};
   _state->permission = _phone.facts.ApiLevel >= 33 ? PhonePermission::NotRequested : PhonePermission::Allowed;
-  const std::optional<std::string> text = ReadFile(StateFile());
-  if (!text) return *_state;
+  _file = StateFile();
   try {
+    const std::optional<std::string> text = ReadFile(_file);
+    if (!text) return *_state;
     const std::optional<Json> json = ParseJson(*text);
     if (!json) throw std::runtime_error("not JSON");
     State read;
@@ -143,19 +148,31 @@ DesktopNotificationService::State& DesktopNotificationService::Loaded() {
     if (read.permission == PhonePermission::RequestPending) read.permission = PhonePermission::NotRequested;
     _state = std::move(read);
   } catch (const std::exception& error) {
-    SetAside(StateFile(), error.what());
+    _mayWrite = SetAside(_file, error.what());
   }
   return *_state;
 }
 
 void DesktopNotificationService::Save() {
+  _writeDue = true;
+  _unwritten = true;
+}
+
+void DesktopNotificationService::Write() {
+  _writeDue = false;
+  if (!_mayWrite) return;
   const State& state = *_state;
   const Json json = {{"permission", state.permission},
                      {"nextId", state.nextId},
                      {"channels", state.channels},
                      {"scheduled", state.scheduled},
                      {"displayed", state.displayed}};
-  WriteFileAtomically(StateFile(), DumpJson(json, 2));
+  try {
+    WriteFileAtomically(_file, DumpJson(json, 2));
+    _unwritten = false;
+  } catch (const std::exception& error) {
+    Log::Error("The notification service's state is not saved: {}", error.what());
+  }
 }
 
 void DesktopNotificationService::RegisterNotificationChannel(const PhoneNotificationChannel& channel) {
@@ -286,6 +303,7 @@ Routine DesktopNotificationService::Deliver() {
   for (;;) {
     co_await NextFrame();
     DeliverDue(true);
+    if (_writeDue) Write();
   }
 }
 

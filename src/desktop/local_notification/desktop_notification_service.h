@@ -7,8 +7,13 @@
 // The phone's fact `NotificationsEnabled` is the owner's choice: the answer to the request to post, and the
 // switch in the app's settings. From API level 33 on the app must ask; after two refusals the phone no longer
 // asks. The facts' `FailingCalls` fail here too. Main thread only.
+//
+// The file is written once at the end of a frame in which something changed, so that a queue of thousands
+// scheduled at once costs one write, and at the latest when the stand-in goes. A file that cannot be read is
+// set aside; one that cannot be written is logged, and the notifications go on in memory.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -24,6 +29,7 @@ class DesktopNotificationService final : public sdk::LocalNotificationServicePor
   static constexpr const char* FileName = "notification_service.json";
 
   DesktopNotificationService(Journal& journal, DesktopPhone& phone) : _journal(journal), _phone(phone) {}
+  ~DesktopNotificationService();
 
   void RegisterNotificationChannel(const sdk::PhoneNotificationChannel& channel) override;
   void DeleteNotificationChannel(const std::string& id) override;
@@ -61,7 +67,9 @@ class DesktopNotificationService final : public sdk::LocalNotificationServicePor
   template <class... Args>
   State& Answer(std::string_view call, const Args&... args);
   State& Loaded();
+  // Marks the state for the next write.
   void Save();
+  void Write();
   sdk::PhonePermission EffectivePermission();
   bool IsIdTaken(int id) const;
   void Schedule(sdk::ReceivedNotification notification);
@@ -72,6 +80,12 @@ class DesktopNotificationService final : public sdk::LocalNotificationServicePor
   Journal& _journal;
   DesktopPhone& _phone;
   std::optional<State> _state;
+  std::filesystem::path _file;
+  // False when the file could not be set aside, and must be left alone.
+  bool _mayWrite = true;
+  // Changed since the last try to write, and since the last write that worked.
+  bool _writeDue = false;
+  bool _unwritten = false;
   bool _requestPending = false;
   std::optional<sdk::ReceivedNotification> _lastIntent;
   engine::RoutineHandle _delivery;

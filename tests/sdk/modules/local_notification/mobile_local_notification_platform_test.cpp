@@ -416,6 +416,39 @@ TEST_F(LocalNotificationTest, TheDefaultChannelIsRegisteredAndOutlastsTheLaunch)
   EXPECT_EQ(service->Channels().size(), 1u);
 }
 
+TEST_F(LocalNotificationTest, ThePhoneWritesWhatChangedOnceAFrameAndAtTheEnd) {
+  GetSettings().notificationMode = OperatingMode::NoQueue;
+  StartAt(12);
+  const std::optional<std::string> before = ReadFile(ServiceFile());
+  ASSERT_TRUE(before);
+  std::vector<int> sent;
+  for (int minutes = 1; minutes <= 3; ++minutes) {
+    sent.push_back(Notifications().SendNotification("", "", 60 * minutes, ""));
+  }
+  // Not once for each of them.
+  EXPECT_EQ(ReadFile(ServiceFile()), before);
+  Step();
+  EXPECT_EQ(ParseJson(ReadFile(ServiceFile()).value_or(""))->at("scheduled").size(), 3u);
+
+  // The last frame's change is kept when the app ends before another frame.
+  Notifications().CancelNotification(sent[0]);
+  Launch();
+  EXPECT_THAT(ScheduledIds(), ElementsAre(sent[1], sent[2]));
+}
+
+TEST_F(LocalNotificationTest, APhoneStateThatCannotBeReadIsSetAside) {
+  std::filesystem::create_directory(ServiceFile());
+  StartAt(12);
+  EXPECT_TRUE(log.Contains("It is kept as notification_service.json.damaged"));
+  log.Clear();
+  // The next launch finds the channel that this one registered anew.
+  Background();
+  Launch();
+  EXPECT_THAT(log.Errors(), IsEmpty());
+  EXPECT_EQ(service->Channels().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_directory(ServiceFile().string() + ".damaged"));
+}
+
 TEST_F(LocalNotificationTest, TheLastOpeningNotificationIsKeptAsJson) {
   StartAt(12);
   const NotificationInfo info{
