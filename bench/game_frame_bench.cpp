@@ -1,10 +1,9 @@
 // GameFrame: one whole frame of a standard match as the game runs it, with its HUD, name labels and the SDK,
 // from the scene to batched triangles. The player circles, and starts a new match whenever one ends.
 #include <algorithm>
-#include <filesystem>
 
 #include "allocation_counter.h"
-#include "app/application.h"
+#include "bench_game.h"
 #include "engine/core/screen.h"
 #include "engine/host/sdl_rasteriser.h"
 #include "engine/render/atlas.h"
@@ -13,25 +12,15 @@
 #include "game/arena/snake/snake.h"
 #include "game/progress/remote_configs.h"
 #include "game/shell/game_manager.h"
-#include "support/temp_folder.h"
 
 namespace voravelle {
 namespace {
 
 using namespace engine;
 
-Options GameOptions(const std::filesystem::path& dataDir) {
-  Options options;
-  options.size = {1920, 1080};
-  options.seed = 1;
-  options.dataDir = dataDir;
-  return options;
-}
-
 class RunningGame {
  public:
   RunningGame() {
-    _application.Start();
     // An interstitial after a lost match would stay over all later ones, since nobody closes it here.
     RemoteConfigs::ShowInterOnFinished = false;
     // Through the loading screen to the menu.
@@ -46,16 +35,13 @@ class RunningGame {
         player->SetTargetDirection(DirectionAt(_heading += 0.01f));
       }
     }
-    _clock.Advance(SteppedClock::Frame);
-    _application.GetRuntime().Step();
+    _game.Step();
   }
 
-  Runtime& GetRuntime() { return _application.GetRuntime(); }
+  Runtime& GetRuntime() { return _game.GetRuntime(); }
 
  private:
-  vantorel::test::TempFolder _folder;
-  SteppedClock _clock;
-  Application _application{GameOptions(_folder.Path()), _clock};
+  bench::BenchGame _game;
   float _heading = 0;
 };
 

@@ -1,14 +1,11 @@
 // GoingToTheBackground/N: the whole game in its menu goes to the background with N notifications queued for
 // the afternoon, each kept for rescheduling: the queue is scheduled in the phone's stand-in, saved, and the
 // stand-in writes what it holds. The frame in which that is written is included.
-#include <filesystem>
-
 #include <benchmark/benchmark.h>
 
-#include "app/application.h"
+#include "bench_game.h"
 #include "sdk/core/notifications/notification_manager.h"
 #include "sdk/core/zividiruv_ave.h"
-#include "support/temp_folder.h"
 
 namespace voravelle {
 namespace {
@@ -16,40 +13,13 @@ namespace {
 using namespace engine;
 using namespace vantorel::sdk;
 
-// Noon, outside the quiet hours, so that nothing is postponed or cut.
-const SteppedClock& Noon(SteppedClock& clock) {
-  clock.SetUtcOffset({});
-  clock.SetUtcNow(DateTime(2025, 6, 2, 12, 0));
-  return clock;
-}
-
-class GameInTheMenu {
- public:
-  GameInTheMenu() {
-    _application.Start();
-    for (int i = 0; i < 6 * 60; ++i) Step();
-  }
-
-  void Step() {
-    _clock.Advance(SteppedClock::Frame);
-    _application.GetRuntime().Step();
-  }
-  Runtime& GetRuntime() { return _application.GetRuntime(); }
-
- private:
-  vantorel::test::TempFolder _folder;
-  SteppedClock _clock;
-  Application _application{[this] {
-                             Options options;
-                             options.seed = 1;
-                             options.dataDir = _folder.Path();
-                             return options;
-                           }(),
-                           Noon(_clock)};
-};
-
 void GoingToTheBackground(benchmark::State& state) {
-  GameInTheMenu game;
+  bench::BenchGame game;
+  // Noon, outside the quiet hours, so that nothing is postponed or cut.
+  game.Clock().SetUtcOffset({});
+  game.Clock().SetUtcNow(DateTime(2025, 6, 2, 12, 0));
+  // Through the loading screen to the menu.
+  for (int i = 0; i < 6 * 60; ++i) game.Step();
   NotificationManager& notifications = *ZividiruvAVE::GetNotificationManager();
   for (auto _ : state) {
     state.PauseTiming();
