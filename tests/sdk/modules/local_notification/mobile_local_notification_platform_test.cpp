@@ -85,11 +85,15 @@ class LocalNotificationTest : public test::WithUi<test::SdkTest> {
 
   // From now on the phone fails the n-th call of that name, counting from 1, and no other call.
   void FailOnly(const std::string& call, int n) {
-    journal.OnRecorded.RemoveAll(this);
+    FailNone();
     journal.OnRecorded.Add(this, [this, call, n, seen = 0](const Json& entry) mutable {
       const bool fails = entry.at("call") == call && ++seen == n;
       phone.facts.FailingCalls = fails ? std::vector{call} : std::vector<std::string>{};
     });
+  }
+  void FailNone() {
+    journal.OnRecorded.RemoveAll(this);
+    phone.facts.FailingCalls.clear();
   }
 
   std::optional<desktop::DesktopNotificationService> service{std::in_place, journal, phone};
@@ -269,7 +273,7 @@ TEST_F(LocalNotificationTest, APhoneCallThatFailsOnTheWayOutCostsOnlyItsOwnNotif
     EXPECT_EQ(log.Count("Gave up notification with"), failing);
 
     // The return clears the phone and queues again all that was saved.
-    FailOnly("", 0);
+    FailNone();
     Foreground();
     EXPECT_THAT(ScheduledIds(), IsEmpty());
     Background();
