@@ -9,9 +9,9 @@ namespace vantorel::engine {
 namespace {
 
 // A glyph's box lies on a grid of this many cells to the em. With the nominal size below, a cell is a whole
-// number of pixels at every size that the atlas paints, down to its smallest (an eighth, and three
-// sixteenths), so the pen and the em fall on whole pixels. Where they did not, the ink landed up to a pixel
-// off, which in small text opened gaps between letters.
+// number of pixels at every size that the atlas paints, the smallest (8 and 12 pixels to the em) included,
+// so the pen and the em fall on whole pixels. Where they do not, the ink lands up to a pixel off, which in
+// small text opens gaps between letters.
 constexpr float CellsPerEm = 4;
 constexpr float NominalEmPixels = 64;
 constexpr float OutlineStepsPerEm = 128;
