@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/core/time.h"
 #include "engine/ui/builders.h"
 #include "support/ui/ui_test.h"
@@ -31,6 +33,26 @@ class ButtonsTest : public test::UiTest {
   const Sprite face{"face", {.size = {20, 20}}, {}};
   const Sprite greyed{"greyed", {.size = {20, 20}}, {}};
   const Sprite checked{"checked", {.size = {20, 20}}, {}};
+  const Sprite coin{"coin", {.size = {10, 10}}, {}};
+  const Sprite greyCoin{"grey coin", {.size = {10, 10}}, {}};
+
+  // Its upgrade icon shows `checked` and its currency icon `coin`; `setUp` runs before it wakes.
+  UpgradeButton& MakeUpgrade(const std::function<void(UpgradeButton&)>& setUp = {}) {
+    auto& button = ui::MakeButton(canvas, "Upgrade", ui::Sized({300, 120}), &face);
+    UpgradeButton* widget = nullptr;
+    Game().Assemble([&] {
+      widget = &button.Object().AddComponent<UpgradeButton>();
+      widget->button = &button;
+      widget->titleText = &ui::MakeText(button, "Title", ui::Fill(), "");
+      widget->currencyText = &ui::MakeText(button, "Price", ui::Fill(), "");
+      widget->upgradeIconImage = &ui::MakeImage(button, "Upgrade Icon", ui::Sized({40, 40}), &checked);
+      widget->currencyIconImage = &ui::MakeImage(button, "Currency Icon", ui::Sized({40, 40}), &coin);
+      widget->upgradeIconDisabledSprite = &greyed;
+      widget->currencyIconDisabledSprite = &greyCoin;
+      if (setUp) setUp(*widget);
+    });
+    return *widget;
+  }
 };
 
 TEST_F(ButtonsTest, PressShrinksOnGameTimeAndReleaseEasesBackToRest) {
@@ -161,38 +183,37 @@ TEST_F(ButtonsTest, NoThanksHidesUntilItsFadeHasRun) {
 }
 
 TEST_F(ButtonsTest, UpgradeSwapsBothIconsWithItsFlag) {
-  const Sprite coin("coin", {.size = {10, 10}}, {}), greyCoin("grey coin", {.size = {10, 10}}, {});
-  auto& button = ui::MakeButton(canvas, "Upgrade", ui::Sized({300, 120}), &face);
-  Text& title = ui::MakeText(button, "Title", ui::Fill(), "");
-  Text& price = ui::MakeText(button, "Price", ui::Fill(), "");
-  Image& upgradeIcon = ui::MakeImage(button, "Upgrade Icon", ui::Sized({40, 40}), &checked);
-  Image& currencyIcon = ui::MakeImage(button, "Currency Icon", ui::Sized({40, 40}), &coin);
-  UpgradeButton* widget = nullptr;
-  Game().Assemble([&] {
-    widget = &button.Object().AddComponent<UpgradeButton>();
-    widget->button = &button;
-    widget->titleText = &title;
-    widget->currencyText = &price;
-    widget->upgradeIconImage = &upgradeIcon;
-    widget->currencyIconImage = &currencyIcon;
-    widget->upgradeIconDisabledSprite = &greyed;
-    widget->currencyIconDisabledSprite = &greyCoin;
-  });
-  EXPECT_TRUE(widget->IsEnabled());
-  widget->SetTitleText("Speed");
-  widget->SetCurrency(-1250);
-  EXPECT_EQ(title.GetText(), "Speed");
-  EXPECT_EQ(price.GetText(), "-1250");
+  UpgradeButton& widget = MakeUpgrade();
+  EXPECT_TRUE(widget.IsEnabled());
+  widget.SetTitleText("Speed");
+  widget.SetCurrency(-1250);
+  EXPECT_EQ(widget.titleText->GetText(), "Speed");
+  EXPECT_EQ(widget.currencyText->GetText(), "-1250");
 
-  widget->SetEnabled(false);
-  EXPECT_FALSE(widget->IsEnabled());
-  EXPECT_FALSE(button.Interactable());
-  EXPECT_EQ(upgradeIcon.GetSprite(), &greyed);
-  EXPECT_EQ(currencyIcon.GetSprite(), &greyCoin);
-  widget->SetEnabled(true);
-  EXPECT_TRUE(button.Interactable());
-  EXPECT_EQ(upgradeIcon.GetSprite(), &checked);
-  EXPECT_EQ(currencyIcon.GetSprite(), &coin);
+  widget.SetEnabled(false);
+  EXPECT_FALSE(widget.IsEnabled());
+  EXPECT_FALSE(widget.button->Interactable());
+  EXPECT_EQ(widget.upgradeIconImage->GetSprite(), &greyed);
+  EXPECT_EQ(widget.currencyIconImage->GetSprite(), &greyCoin);
+  widget.SetEnabled(true);
+  EXPECT_TRUE(widget.button->Interactable());
+  EXPECT_EQ(widget.upgradeIconImage->GetSprite(), &checked);
+  EXPECT_EQ(widget.currencyIconImage->GetSprite(), &coin);
+}
+
+// A screen that is being assembled sets its buttons up before they wake.
+TEST_F(ButtonsTest, UpgradeSetUpBeforeItWakesKeepsItsOwnIcons) {
+  for (const bool enabled : {true, false}) {
+    SCOPED_TRACE(enabled);
+    UpgradeButton& widget = MakeUpgrade([enabled](UpgradeButton& made) { made.SetEnabled(enabled); });
+    EXPECT_EQ(widget.IsEnabled(), enabled);
+    EXPECT_EQ(widget.button->Interactable(), enabled);
+    EXPECT_EQ(widget.upgradeIconImage->GetSprite(), enabled ? &checked : &greyed);
+    EXPECT_EQ(widget.currencyIconImage->GetSprite(), enabled ? &coin : &greyCoin);
+    widget.SetEnabled(true);
+    EXPECT_EQ(widget.upgradeIconImage->GetSprite(), &checked);
+    EXPECT_EQ(widget.currencyIconImage->GetSprite(), &coin);
+  }
 }
 
 }  // namespace

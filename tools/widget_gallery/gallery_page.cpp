@@ -25,14 +25,16 @@ class Repeater final : public Component {
 };
 
 constexpr float Margin = 16;
+// The page's art ends in a lip, a rim and a shadow 26 units high, which a caption must stay above.
+constexpr float BottomMargin = 30;
 constexpr float CaptionHeight = 34;
 
 Rect CellRect(const GalleryPage& page, int column, int row, int span, int rowSpan) {
   const Vector2 body{GalleryPage::Size.x - 2 * Margin,
-                     GalleryPage::Size.y - GalleryPage::TitleHeight - Margin};
+                     GalleryPage::Size.y - GalleryPage::TitleHeight - BottomMargin};
   const Vector2 cell = body / Vector2(page.columns, page.rows);
   const Vector2 min{Margin + cell.x * static_cast<float>(column),
-                    Margin + cell.y * static_cast<float>(page.rows - row - rowSpan)};
+                    BottomMargin + cell.y * static_cast<float>(page.rows - row - rowSpan)};
   return Rect::FromSize(min, {cell.x * static_cast<float>(span), cell.y * static_cast<float>(rowSpan)});
 }
 
@@ -68,7 +70,9 @@ SceneObject& AddCell(GalleryPage& page, std::string name, Vector2 center, Vector
     stage->GetTransform().SetLocalScale(std::min(body.x / Reference.x, body.y / Reference.y));
   }
   Image& card = ui::MakeImage(*stage, name, ui::At(align::Center, center, size), Art("ui/panel_inset"));
-  ui::MakeText(card, "Caption", ui::At(align::Bottom, {0, -56}, {size.x + 40, 48}), caption, Lettering(30));
+  // In the ink of the page's own captions: white lettering is lost on the page's light ground.
+  ui::MakeText(card, "Caption", ui::At(align::Bottom, {0, -56}, {size.x + 40, 48}), caption,
+               {.size = 34, .color = Color::Rgb(0x241654)});
   return ui::MakeRect(card, "Content");
 }
 

@@ -21,5 +21,7 @@ void AddHandsPage(GalleryPage& page);
 void AddFeedbackPage(GalleryPage& page);
 // The currency counter.
 void AddCurrencyPage(GalleryPage& page);
+// The text, dial, local-clock and picture countdowns.
+void AddCountdownPage(GalleryPage& page);
 
 }  // namespace vantorel::gallery

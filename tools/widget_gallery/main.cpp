@@ -39,6 +39,7 @@ constexpr PageEntry Pages[] = {
     {"hands", "Tutorial hands", AddHandsPage},
     {"feedback", "Feedback effects", AddFeedbackPage},
     {"currency", "Currency counter", AddCurrencyPage},
+    {"countdown", "Countdown timers", AddCountdownPage},
 };
 
 struct Options {

@@ -8,9 +8,11 @@
 namespace vantorel::engine {
 namespace {
 
-// A glyph's box lies on a grid of this many cells to the em. With the nominal size below, that puts the
-// pen on a whole pixel at every size that the atlas asks for, bar the smallest.
-constexpr float CellsPerEm = 8;
+// A glyph's box lies on a grid of this many cells to the em. With the nominal size below, a cell is a whole
+// number of pixels at every size that the atlas paints, the smallest (8 and 12 pixels to the em) included,
+// so the pen and the em fall on whole pixels. Where they do not, the ink lands up to a pixel off, which in
+// small text opens gaps between letters.
+constexpr float CellsPerEm = 4;
 constexpr float NominalEmPixels = 64;
 constexpr float OutlineStepsPerEm = 128;
 // Room for the smoothed edge.
@@ -99,6 +101,10 @@ const Glyph& Font::GetGlyph(char32_t character, float outline) {
   if (found == glyphs.end())
     found = glyphs.emplace(key, MakeGlyph(character, steps / OutlineStepsPerEm)).first;
   return found->second.glyph;
+}
+
+bool Font::CanDraw(char32_t character) {
+  return character >= U' ' && Rasteriser::Current().HasGlyph(character);
 }
 
 float Font::Kerning(char32_t left, char32_t right) {

@@ -1,5 +1,7 @@
 // A button that sells an upgrade: a title, a price, an upgrade icon and a currency icon, both icons with a
-// disabled variant. Clicks arrive through the button's OnClick. Main thread only.
+// disabled variant. Clicks arrive through the button's OnClick. The icons' sprites when it wakes, or at the
+// first SetEnabled if that comes sooner, are the enabled ones: so it may be set up while its scene is still
+// being assembled. Main thread only.
 #pragma once
 
 #include <string_view>
@@ -29,8 +31,10 @@ class UpgradeButton final : public engine::UiComponent {
 
  private:
   void Awake() override;
+  void KeepOriginalSprites();
 
-  bool _isEnabled = false;
+  bool _isEnabled = true;
+  bool _hasOriginalSprites = false;
   const engine::Sprite* _upgradeIconOriginalSprite = nullptr;
   const engine::Sprite* _currencyIconOriginalSprite = nullptr;
 };

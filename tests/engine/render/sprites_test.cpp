@@ -120,6 +120,10 @@ TEST_F(SpritesTest, TheFontKernsAndKeepsEveryGlyphInsideItsQuad) {
   EXPECT_GT(Font::GetGlyph(U' ').advance, 0.1f);
   // The main font has neither, and would give both the same sign.
   EXPECT_GT(Font::GetGlyph(U'Ж').advance, Font::GetGlyph(U'г').advance * 1.3f);
+  // From the main font, from the fallback, from neither, and not drawn at all.
+  for (const char32_t drawn : {U'A', U' ', U'é', U'Ж'}) EXPECT_TRUE(Font::CanDraw(drawn));
+  for (const char32_t missing : {U'\u4E2D', U'\U0001F600', U'\t', U'\n', U'\0'})
+    EXPECT_FALSE(Font::CanDraw(missing));
 
   for (const char32_t character : std::u32string_view(U"HjÉ,Ж")) {
     int64_t plainInk = 0;
@@ -136,6 +140,46 @@ TEST_F(SpritesTest, TheFontKernsAndKeepsEveryGlyphInsideItsQuad) {
       EXPECT_EQ(inkOnEdge, 0);
       EXPECT_GT(ink, plainInk * 3 / 2);
       plainInk = ink;
+    }
+  }
+}
+
+// Small text is drawn from small rasterisations. A letter whose ink lands a pixel off in one of them opens
+// a gap beside it, though its advance is right.
+TEST_F(SpritesTest, ALetterSitsWhereTheFontPutsItAtEverySizeThatTheAtlasPaints) {
+  Atlas& atlas = Atlas::Instance();
+  // The centre of the ink, in ems from the pen, and how many pixels there are to an em.
+  const auto inkCentre = [&](const Glyph& glyph, float scale) {
+    const AtlasRegion& region = atlas.Place(*glyph.sprite, scale);
+    const Bitmap& page = region.page->Pixels();
+    const Vector2 pageSize(page.Size());
+    const Vector2 from = region.origin * pageSize;
+    const Vector2 to = region.Map({1, 1}) * pageSize;
+    const Vector2Int min{RoundToInt(std::min(from.x, to.x)), RoundToInt(std::min(from.y, to.y))};
+    const Vector2Int max{RoundToInt(std::max(from.x, to.x)), RoundToInt(std::max(from.y, to.y))};
+    double ink = 0;
+    Vector2 sum{};
+    for (int y = min.y; y < max.y; ++y) {
+      for (int x = min.x; x < max.x; ++x) {
+        const float alpha = page.At(x, y).a;
+        ink += alpha;
+        sum += alpha * Vector2(static_cast<float>(x - min.x) + 0.5f, static_cast<float>(max.y - y) - 0.5f);
+      }
+    }
+    const Vector2 pixelsPerEm = Vector2(max - min) / glyph.quad.Size();
+    return std::pair{glyph.quad.min + sum / static_cast<float>(ink) / pixelsPerEm, pixelsPerEm.x};
+  };
+  for (const char32_t character : std::u32string_view(U"iNfSMEa")) {
+    for (const float outline : {0.0f, 0.1f}) {
+      const Glyph& glyph = Font::GetGlyph(character, outline);
+      const Vector2 reference = inkCentre(glyph, 4).first;
+      for (float emPixels = 6; emPixels <= 80; emPixels += 2) {
+        SCOPED_TRACE(fmt::format("U+{:04X}, outline {}, {} pixels to the em", static_cast<int>(character),
+                                 outline, emPixels));
+        const auto [centre, pixelsPerEm] =
+            inkCentre(glyph, emPixels / glyph.sprite->Size().y * glyph.quad.Height());
+        EXPECT_LT(Length(centre - reference) * pixelsPerEm, 0.2f);
+      }
     }
   }
 }
