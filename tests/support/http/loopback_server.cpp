@@ -18,6 +18,11 @@ struct LoopbackServer::State {
     std::unique_lock lock(mutex);
     requests.push_back(request);
     const Reply reply = handler ? handler(request) : Reply{};
+    if (reply.hold) {
+      lock.unlock();
+      reply.hold();
+      lock.lock();
+    }
     if (reply.fault == Reply::Fault::Hang) stopped.wait(lock, [this] { return stopping; });
 
     outgoing.status = reply.status;

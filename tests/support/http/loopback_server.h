@@ -34,6 +34,9 @@ class LoopbackServer {
     std::string body;
     std::map<std::string, std::string> headers;
     Fault fault = Fault::None;
+    // Called outside the server's lock before anything is sent, so that a test can hold one request back
+    // while others are served.
+    std::function<void()> hold;
   };
 
   // Called on the server's threads, for one request at a time.
