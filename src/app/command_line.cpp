@@ -64,6 +64,11 @@ void DeclareFlags(CLI::App& parser, const Program& program, Options& options) {
   addPath("--remote-config", "FILE", "A flat JSON object of remote keys to serve", options.remoteConfig);
   if (program.takesScript)
     addPath("script", "FILE", "The commands (default: standard input)", options.script);
+  if (program.offersIntegrationCheck) {
+    parser.add_flag("--integration-check", options.integrationCheck,
+                    "Print what the installed modules find wrong in their settings, and quit without playing "
+                    "(status 1 when one is an error)");
+  }
 }
 
 int Fail(const Program& program, const std::exception& error, int status) {

@@ -11,6 +11,7 @@ struct Program {
   const char* name = "";
   const char* description = "";
   bool takesScript = false;
+  bool offersIntegrationCheck = false;
 };
 
 // Reads the command line and returns the exit status: that of `run`, 0 after --help or --version, 2 for a

@@ -41,7 +41,7 @@ using namespace sdk;
 using namespace vantorel::desktop;
 
 // A bundle's name is its `packageBundle` in assets/ProductionPackageInfo.json. Of a service with several
-// platforms, the one that stands first here is served first.
+// platforms, the one that stands first here is served first. A module's checks of its set-up stand with it.
 InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
                                    const std::optional<JsonReader>& remoteConfig) {
   const std::vector<JsonReader> knobs = setup.settings ? setup.settings->Desktop : std::vector<JsonReader>();
@@ -118,10 +118,12 @@ InstalledModules::InstalledModules(SdkSetup& setup, Journal& journal,
       .Add<AnalyticsPlatformBase, FacebookAnalyticsPlatform>(
           "Vantorel.ZividiruvAVE.Modules.Facebook.FacebookAnalyticsPlatform",
           Keep<DesktopFacebook>(journal, FacebookKnobs::FromSettings(knobs)));
+  auto& gameAnalytics = Keep<DesktopGameAnalytics>(journal, GameAnalyticsKnobs::FromSettings(knobs));
   modules.Bundle("com.vantorel.gameanalytics")
       .Add<AnalyticsPlatformBase, GameAnalyticsPlatform>(
-          "Vantorel.ZividiruvAVE.Modules.GameAnalytics.GameAnalyticsPlatform",
-          Keep<DesktopGameAnalytics>(journal, GameAnalyticsKnobs::FromSettings(knobs)));
+          "Vantorel.ZividiruvAVE.Modules.GameAnalytics.GameAnalyticsPlatform", gameAnalytics)
+      .AddCheck<GameAnalyticsIntegrationCheck>(
+          "Vantorel.ZividiruvAVE.Modules.GameAnalytics.GameAnalyticsIntegrationCheck", gameAnalytics);
 
   // Consent.
   modules.Bundle("com.vantorel.consent")

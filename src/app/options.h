@@ -20,6 +20,8 @@ struct Options {
   std::filesystem::path remoteConfig;
   // Only for a program that takes one.
   std::filesystem::path script;
+  // Only for a program that offers it.
+  bool integrationCheck = false;
 };
 
 }  // namespace voravelle

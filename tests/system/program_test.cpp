@@ -115,6 +115,31 @@ TEST_F(ProgramTest, PlaytestStopsAtTheFirstCommandThatFails) {
   EXPECT_THAT(playtest.Errors(), HasSubstr("line 2: tap Nobody/button: there is no object"));
 }
 
+TEST_F(ProgramTest, PlaytestChecksTheModulesSettingsWithoutPlaying) {
+  const std::string check = "Vantorel.ZividiruvAVE.Modules.GameAnalytics.GameAnalyticsIntegrationCheck: ";
+  const std::tuple<std::vector<std::string>, int, std::string> cases[] = {
+      // As shipped.
+      {{}, 0, ""},
+      {{"--settings", folder.Write("broken.json", R"({"SDKConfigs": {"GameAnalyticsAndroidGameKey": ""},
+                                                      "Desktop": {"GameAnalytics": {"MissingSettings": true}}})")},
+       1,
+       "Error: " + check + "GameAnalytics Android Game Key can not be empty.\n" + "Error: " + check +
+           "Resources/GameAnalytics/Settings is empty.\n"},
+      {{"--settings", folder.Write("off.json", R"({"packageImportSettings": {"modules": []}})")},
+       0,
+       "Warning: " + check +
+           "Dummy platform selected or integration control turned off. Please make sure the settings are "
+           "correct.\n"},
+  };
+  for (auto [flags, status, printed] : cases) {
+    flags.push_back("--integration-check");
+    ChildProcess playtest(Command("playtest", flags), noDisplay);
+    EXPECT_EQ(playtest.Wait(), status) << playtest.Errors();
+    EXPECT_EQ(playtest.Output(), printed);
+  }
+  EXPECT_FALSE(fs::exists(folder.Path() / "data"));
+}
+
 TEST_F(ProgramTest, TheWidgetGalleryDrawsAllItsPagesWithNoDisplay) {
   const std::string shot = folder.Path() / "gallery.png";
   ChildProcess gallery({ProgramPath("widget_gallery"), "--shot", shot, "--size", "960x540"}, noDisplay);

@@ -3,12 +3,14 @@
 
 #include "app/command_line.h"
 #include "engine/core/startup_error.h"
+#include "playtest/integration_check.h"
 #include "playtest/playtest.h"
 
 namespace voravelle {
 namespace {
 
 int RunScript(const Options& options) {
+  if (options.integrationCheck) return RunIntegrationCheck(options, std::cout);
   std::ifstream file;
   if (!options.script.empty()) {
     file.open(options.script);
@@ -24,6 +26,6 @@ int RunScript(const Options& options) {
 }  // namespace voravelle
 
 int main(int argc, char** argv) {
-  const voravelle::Program program{"playtest", "Plays Voravelle from a script, with no window.", true};
+  const voravelle::Program program{"playtest", "Plays Voravelle from a script, with no window.", true, true};
   return voravelle::RunProgram(program, argc, argv, voravelle::RunScript);
 }

@@ -149,13 +149,17 @@ void AudioAdManager::HandleRequestCompleted(AudioAdPlatform platform, AudioAdReq
   const auto report = [&](const std::string& key, const std::string& resultText) {
     _analytics->LogGenericEventWithParams(key, {{"platform", NameOf(platform)}, {"result", resultText}});
   };
-  if (result != AudioAdRequestResult::Finished) {
-    report("audio_ad_request_failed", Utils::ToSnakeCase(NameOf(result)).value_or(""));
-    _runningAudioAd.reset();
-  }
+  const bool isFailed = result != AudioAdRequestResult::Finished;
+  if (isFailed) report("audio_ad_request_failed", Utils::ToSnakeCase(NameOf(result)).value_or(""));
   report("audio_ad_request_completed", NameOf(result));
-  _audioAdInfo = info;
-  _adRequested = false;
+  // A network may report loads of its own at any time (Odeeo does for every unit); only the one that has
+  // the request, or the ad that plays, can end it.
+  const bool isOurs = (_adRequested && platform == _playingAd.key.platform) || platform == _runningAudioAd;
+  if (isOurs) {
+    if (isFailed) _runningAudioAd.reset();
+    _audioAdInfo = info;
+    _adRequested = false;
+  }
   OnAdRequestCompleted.Raise(platform, result, info);
 }
 

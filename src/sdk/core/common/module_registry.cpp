@@ -8,14 +8,19 @@ namespace vantorel::sdk {
 
 ModuleRegistry::ModuleRegistry(ModuleTable table, const ProductionPackage& package,
                                const PackageImportSettings& choice)
-    : _table(std::move(table)) {
+    : _table(std::move(table)), _installed(InstalledModules(package, choice)) {}
+
+ModuleRegistry::Modules ModuleRegistry::InstalledModules(const ProductionPackage& package,
+                                                         const PackageImportSettings& choice) {
+  Modules installed;
   for (const SelectableObject& kind : choice.modules) {
     if (!kind.toggle) continue;
     for (const ModuleInfo& info : package.moduleInfos) {
       if (std::ranges::count(kind.packageBundle, info.packageBundle) > 0)
-        _installed[kind.type].push_back(info);
+        installed[kind.type].push_back(info);
     }
   }
+  return installed;
 }
 
 const PlatformClass* ModuleRegistry::GetModuleClassType(std::type_index base, ModuleType kind,

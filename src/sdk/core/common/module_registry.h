@@ -23,6 +23,8 @@ class ModuleRegistry {
 
   // A module stands under each kind that names its bundle, whatever its own `type` says.
   const Modules& InstalledModules() const { return _installed; }
+  // The same without a registry, for what looks at the set-up before the SDK starts.
+  static Modules InstalledModules(const ProductionPackage& package, const PackageImportSettings& choice);
 
   // The first class of the kind's first module whose name contains `nameFilter`; null when there is none.
   const PlatformClass* GetModuleClassType(std::type_index base, ModuleType kind,

@@ -1,8 +1,12 @@
-// The modules that are linked into the program, and the platform classes that each supplies. The app fills
-// the table in; the order of the entries is the order in which platforms are found.
+// The modules that are linked into the program, the platform classes that each supplies, and the checks of
+// its set-up that it carries. The app fills the table in; the order of the entries is the order in which
+// platforms are found and checks are run.
 //
-//   table.Bundle("com.vantorel.appsflyer")
-//       .Add<AppTrackingPlatformBase, AppsflyerPlatform>("Vantorel.Appsflyer.AppsflyerPlatform", port);
+//   table.Bundle("com.vantorel.gameanalytics")
+//       .Add<AnalyticsPlatformBase, GameAnalyticsPlatform>("Vantorel.GameAnalytics.GameAnalyticsPlatform",
+//       port)
+//       .AddCheck<GameAnalyticsIntegrationCheck>("Vantorel.GameAnalytics.GameAnalyticsIntegrationCheck",
+//       port);
 #pragma once
 
 #include <deque>
@@ -15,6 +19,7 @@
 
 namespace vantorel::sdk {
 
+class IIntegrationCheck;
 class ServicePlatform;
 struct SdkContext;
 
@@ -26,6 +31,12 @@ struct PlatformClass {
   // The platform base class that it implements.
   std::type_index base;
   Factory create;
+};
+
+struct IntegrationCheckClass {
+  // As it is printed with its findings.
+  std::string fullName;
+  std::shared_ptr<const IIntegrationCheck> check;
 };
 
 struct ModuleBundle {
@@ -43,9 +54,17 @@ struct ModuleBundle {
     return *this;
   }
 
+  // Made at once from `ports`, which must outlive the table.
+  template <class Check, class... Ports>
+  ModuleBundle& AddCheck(std::string fullName, Ports&... ports) {
+    checks.push_back({std::move(fullName), std::make_shared<const Check>(ports...)});
+    return *this;
+  }
+
   // What the module list and the settings call `packageBundle`.
   std::string name;
   std::vector<PlatformClass> classes;
+  std::vector<IntegrationCheckClass> checks;
 };
 
 class ModuleTable {

@@ -229,8 +229,8 @@ void GameAnalyticsPlatform::LogAudioAdCompletedFail(const std::string& adOrigin,
                                                         adOrigin, format, network, placementId, result));
 }
 
-bool GameAnalyticsIntegrationCheck::IsShouldIntegrationCheck(const Settings&) const {
-  const ModuleRegistry::Modules& installed = ZividiruvAVE::InstalledModules();
+bool GameAnalyticsIntegrationCheck::IsShouldIntegrationCheck(const Settings&,
+                                                             const ModuleRegistry::Modules& installed) const {
   const auto analytics = installed.find(ModuleType::Analytic);
   if (analytics == installed.end()) return false;
   return std::ranges::any_of(analytics->second, [](const ModuleInfo& module) {

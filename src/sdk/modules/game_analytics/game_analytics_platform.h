@@ -107,7 +107,8 @@ class GameAnalyticsIntegrationCheck final : public IIntegrationCheck {
  public:
   explicit GameAnalyticsIntegrationCheck(GameAnalyticsPort& gameAnalytics) : _gameAnalytics(gameAnalytics) {}
 
-  bool IsShouldIntegrationCheck(const Settings& settings) const override;
+  bool IsShouldIntegrationCheck(const Settings& settings,
+                                const ModuleRegistry::Modules& installed) const override;
   std::vector<IntegrationCheckMessage> IntegrationCheck(const Settings& settings) const override;
 
  private:

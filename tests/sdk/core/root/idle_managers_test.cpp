@@ -83,23 +83,33 @@ TEST_F(IdleManagersTest, AFacebookLoginFeedsTheFriendsToTheBackend) {
   EXPECT_THAT(DummyCalls({"Feed"}), ElementsAre(testing::StartsWith("FeedFacebookFriends([ann, bo]")));
 }
 
+// On when the settings switch on an analytics module of that name.
 struct KeyCheck : IIntegrationCheck {
-  bool IsShouldIntegrationCheck(const Settings&) const override { return isOn; }
-  std::vector<IntegrationCheckMessage> IntegrationCheck(const Settings&) const override {
-    return {{this, IntegrationCheckMessage::Type::Error, "no key"}};
+  explicit KeyCheck(const std::string& module) : module(module) {}
+  bool IsShouldIntegrationCheck(const Settings&, const ModuleRegistry::Modules& installed) const override {
+    const auto analytics = installed.find(ModuleType::Analytic);
+    return analytics != installed.end() &&
+           std::ranges::count(analytics->second, module, &ModuleInfo::name) > 0;
   }
-  bool isOn = true;
+  std::vector<IntegrationCheckMessage> IntegrationCheck(const Settings&) const override {
+    return {{this, IntegrationCheckMessage::Type::Error, "no key for " + module}};
+  }
+  std::string module;
 };
 
-TEST_F(IdleManagersTest, AnIntegrationCheckThatIsOffGivesAWarningInPlaceOfItsFindings) {
-  KeyCheck on;
-  KeyCheck off;
-  off.isOn = false;
+TEST_F(IdleManagersTest, TheTablesChecksRunInItsOrderAndOneThatIsOffGivesAWarningInPlaceOfItsFindings) {
+  const std::string unlisted = "Unlisted", listed = "Listed";
+  setup.modules.Bundle(unlisted).AddCheck<KeyCheck>("Checks.Unlisted", unlisted);
+  InstallModule(ModuleType::Analytic, listed).AddCheck<KeyCheck>("Checks.Listed", listed);
+  const auto checkOf = [this](const std::string& bundle) {
+    return setup.modules.Find(bundle)->checks[0].check.get();
+  };
+
   using Type = IntegrationCheckMessage::Type;
-  EXPECT_THAT(
-      IntegrationChecker::GetIntegrationMessages(GetSettings(), {&off, &on}),
-      ElementsAre(testing::FieldsAre(&off, Type::Warning, testing::StartsWith("Dummy platform selected")),
-                  testing::FieldsAre(&on, Type::Error, "no key")));
+  EXPECT_THAT(IntegrationChecker::GetIntegrationMessages(GetSettings(), setup.package, setup.modules),
+              ElementsAre(testing::FieldsAre(checkOf(unlisted), Type::Warning,
+                                             testing::StartsWith("Dummy platform selected")),
+                          testing::FieldsAre(checkOf(listed), Type::Error, "no key for Listed")));
 }
 
 }  // namespace

@@ -213,6 +213,28 @@ TEST_F(AudioAdsTest, AnOdeeoUnitThatHasNoAdAfterAllDoesNotBlockLaterOnes) {
   EXPECT_THAT(PlayRewarded(), ElementsAre("paid", "AudioMob Finished"));
 }
 
+TEST_F(AudioAdsTest, AnotherNetworksLoadNeitherEndsARequestNorStopsTheAdThatPlays) {
+  audioMob.knobs.Ecpm = 9;
+  Start();
+  odeeo::AdUnitEvents& odeeoBanner =
+      odeeo.AdUnitCallbacks(GetSettings().SDKConfigs.OdeeoAndroidBannerRewardedPlacementId);
+  Audio().RequestAndPlayRewardedAd(Icon, "egg", "arena");
+  // First while AudioMob's request is out, then while its ad plays; Odeeo still has its icon ad.
+  for (const bool isLoaded : {true, false}) {
+    odeeoBanner.OnAvailabilityChanged.Raise(
+        isLoaded, {odeeo::PlacementType::RewardedAudioBannerAd, isLoaded ? 4.0 : 0});
+    Audio().RequestAndPlayRewardedAd(Icon);
+    Wait(1);
+  }
+  Wait(6);
+
+  EXPECT_EQ(log.Count("audio ad is running or requested."), 2);
+  EXPECT_THAT(calls.Calls("odeeo"), testing::Not(Contains("ShowAd")));
+  EXPECT_THAT(TakeEvents(), ElementsAre("Odeeo refused Failed", "paid", "AudioMob Finished"));
+  EXPECT_EQ(log.Count("LogAudioAdCompletedSuccess triggered with egg, arena, Rewarded, AudioMob, Icon"), 1);
+  EXPECT_EQ(log.Count("TrackAudioAdRevenueEvent triggered with AudioMob, 9, Rewarded"), 1);
+}
+
 TEST_F(AudioAdsTest, VendorResultsBecomeTheCoresByName) {
   audioMob.knobs.NoFill = odeeo.knobs.NoFill = true;
   Start();

@@ -187,7 +187,7 @@ TEST_F(AnalyticsModulesTest, GameAnalyticsChecksItsKeysAndItsResourceOnlyWhereIt
   desktop::DesktopGameAnalytics withoutResource(journal, {.MissingSettings = true});
   const GameAnalyticsIntegrationCheck check(gameAnalytics), unloaded(withoutResource);
   Settings settings = GetSettings();
-  EXPECT_TRUE(check.IsShouldIntegrationCheck(settings));
+  EXPECT_TRUE(check.IsShouldIntegrationCheck(settings, ZividiruvAVE::InstalledModules()));
   EXPECT_THAT(check.IntegrationCheck(settings), IsEmpty());
 
   settings.SDKConfigs.GameAnalyticsAndroidGameKey.clear();

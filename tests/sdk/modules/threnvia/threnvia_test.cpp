@@ -4,6 +4,8 @@
 #include "engine/io/network.h"
 #include "engine/scene/scene_object.h"
 #include "sdk/core/analytics/analytics_manager.h"
+#include "sdk/core/app_tracking/app_tracking_manager.h"
+#include "sdk/core/authentication/authentications_manager.h"
 #include "sdk/core/consent/data_collection_manager.h"
 #include "sdk/core/notifications/notification_manager.h"
 #include "sdk/core/threnvia/threnvia_manager.h"
@@ -230,6 +232,96 @@ TEST_F(ThrenviaClientTest, TheAdaptersReportLevelsConsentAndAds) {
     EXPECT_EQ(consent["screen"], "sign_up");
   }
   EXPECT_TRUE(sawCmp);
+}
+
+TEST_F(ThrenviaClientTest, ConsentAndSocialReportsOfTheManagersBecomeEvents) {
+  StartSdk();
+  ZividiruvAVE::Analytics()->UpdateLevel(1);
+  Step(2);
+  const auto fields = [this](const std::string& name, std::initializer_list<const char*> keys) {
+    std::vector<std::string> rows;
+    for (const Json& event : Named(Cached(), name)) {
+      std::string row;
+      for (const char* key : keys) row += event["event_data"][key].get<std::string>() + " ";
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  const size_t consentsBefore = fields("consent", {"type"}).size();
+
+  DataCollectionManager& consent = *ZividiruvAVE::GetDataCollectionManager();
+  consent.OnATTDialogResult.Raise(ATTStatus::Denied);
+  consent.OnConsentStatusChanged.Raise(GDPRConsentStatus::Rejected);
+  consent.OnConsentStatusChanged.Raise(GDPRConsentStatus::NotRequired);
+  NotificationManager& notifications = *ZividiruvAVE::GetNotificationManager();
+  notifications.OnPermissionChanged.Raise(PermissionStatus::Denied);
+  notifications.OnPermissionChanged.Raise(PermissionStatus::Authorized);
+  AuthenticationsManager& authentication = *ZividiruvAVE::Authentication();
+  authentication.OnLoginSuccessfully.Raise("token", "fb-7", AuthPlatform::Facebook, "menu");
+  authentication.OnLoginSuccessfully.Raise("token", "d-8", AuthPlatform::Dummy, "settings");
+  ZividiruvAVE::AppTracking()->OnInviteLinkGenerated.Raise("https://link.test/x", "ref-9", "result");
+  Step(2);
+
+  const std::vector<std::string> consents = fields("consent", {"type", "action", "screen"});
+  ASSERT_GE(consents.size(), consentsBefore);
+  EXPECT_THAT(std::vector(consents.begin() + consentsBefore, consents.end()),
+              ElementsAre("att_status Denied sign_up ", "gdpr reject sign_up ", "gdpr accept sign_up ",
+                          "notification reject sign_up ", "notification accept sign_up "));
+  EXPECT_THAT(fields("social", {"type", "action", "reason", "detail"}),
+              ElementsAre("social_login facebook_login menu fb-7 ", "social_login undefined settings d-8 ",
+                          "social_share share_link_create result ref-9 "));
+}
+
+TEST_F(ThrenviaClientTest, PurchasesShowFailuresAndAudioAdsBecomeTheirRecords) {
+  StartSdk();
+  ZividiruvAVE::Analytics()->UpdateLevel(1);
+  Step(2);
+  AnalyticsManager& analytics = *ZividiruvAVE::Analytics();
+  analytics.LogPurchaseEvent("Coin Pack", "coins_100", "consumable", "raw-receipt", "validated-receipt", 0.99,
+                             "EUR", 0.89, "Skin Store", false);
+  analytics.LogRewardedAdShowFailedEvent(AdErrorEvent("rewarded_show_failed", 509, AdType::Rewarded, "revive",
+                                                      "ironsource", "net", "inst-1", "Instance"));
+  AudioAdInfo paid;
+  paid.EstimatedRevenue = 0.02f;
+  analytics.LogAudioAdCompletedSuccess("Egg Reward", "Game Play", AudioAdFormat::Rewarded, "Odeeo", "Icon",
+                                       paid);
+  analytics.LogAudioAdCompletedSuccess("", "", AudioAdFormat::Skippable, "AudioMob", "Banner", AudioAdInfo{});
+  analytics.LogAudioAdMissedOpportunityEvent("Egg Reward", "Game Play", AudioAdFormat::Skippable, "Odeeo",
+                                             "Icon", "cooldown");
+  Step(2);
+  const std::vector<Json> cached = Cached();
+
+  const std::vector<Json> purchases = Named(cached, "iap");
+  ASSERT_THAT(purchases, SizeIs(1));
+  const Json& purchase = purchases[0]["event_data"];
+  EXPECT_EQ(purchase["receipt_info"], "validated-receipt");
+  EXPECT_EQ(purchase["product_id"], "coins_100");
+  EXPECT_EQ(purchase["local_currency"], "EUR");
+  EXPECT_EQ(purchase["local_price"], 0.89);
+  EXPECT_EQ(purchase["duplicate_receipt"], false);
+  EXPECT_EQ(Json(cached).dump().find("raw-receipt"), std::string::npos);
+
+  std::map<std::string, std::vector<Json>> logs;
+  for (const Json& log : Named(cached, "log"))
+    logs[log["event_data"]["log_type"]].push_back(log["event_data"]);
+  ASSERT_THAT(logs["ad_error"], SizeIs(1));
+  EXPECT_EQ(logs["ad_error"][0]["message"]["ad_error_name"], "rewarded_show_failed");
+  EXPECT_EQ(logs["ad_error"][0]["message"]["ad_error_code"], 509);
+  EXPECT_EQ(logs["ad_error"][0]["message"]["instance_id"], "inst-1");
+  ASSERT_THAT(logs["audio_ad_success"], SizeIs(2));
+  // An audio format goes out as the ad-type text of its number, as the service has always received it.
+  const Json& success = logs["audio_ad_success"][0]["message"];
+  EXPECT_EQ(success,
+            Json::parse(R"({"ad_name": "egg_reward", "ad_type": "banner", "cpm": 0.019999999552965164,
+      "cpm_currency": "usd", "network": "Odeeo", "placement_id": "Icon", "screen_name": "game_play"})"));
+  const Json& unnamed = logs["audio_ad_success"][1]["message"];
+  EXPECT_EQ(unnamed["ad_name"], "default");
+  EXPECT_EQ(unnamed["screen_name"], "");
+  EXPECT_EQ(unnamed["cpm"], 0.0);
+  ASSERT_THAT(logs["audio_ad_missed"], SizeIs(1));
+  EXPECT_EQ(logs["audio_ad_missed"][0]["message"],
+            Json::parse(R"({"ad_name": "Egg Reward", "ad_type": "interstitial", "network": "Odeeo",
+                "placement_id": "Icon", "screen_name": "Game Play", "reason": "cooldown"})"));
 }
 
 TEST_F(ThrenviaClientTest, ACasualGameSendsNoLevelOrNotificationEvents) {
