@@ -44,7 +44,7 @@ class GameFlowTest : public testing::Test {
   // Up to the menu. The remote values that a test sets are taken while the game loads.
   void Launch(const std::function<void()>& setRemoteValues = {}) {
     playtest.reset();
-    playtest.emplace(Options{.seed = 1, .dataDir = folder.Path()}, out);
+    playtest.emplace(Options{.seed = 1, .dataDir = folder.Path(), .settings = settings}, out);
     playtest->Step();
     if (setRemoteValues) setRemoteValues();
     Play("wait 7");
@@ -113,6 +113,8 @@ class GameFlowTest : public testing::Test {
 
   test::LogCapture log;
   test::TempFolder folder;
+  // For the next launch, when set.
+  std::filesystem::path settings;
   std::stringstream out;
   std::optional<Playtest> playtest;
 };
@@ -660,6 +662,30 @@ TEST_F(GameFlowTest, WhenOnlyTheLastLevelCountsOnePopupGrantsTheCoins) {
   EXPECT_EQ(dump["texts"]["CurrencyHudWidget/currencyAmountText"], "250");
   EXPECT_EQ(dump["prefs"]["UnlockedSkinIDs"], "1000_1001");
   EXPECT_THAT(Buttons(dump), Contains("SkinStoreItem[1000]/useButton"));
+}
+
+// With no audio ad to be had, each request of the match's routine is logged as a miss. The first comes as
+// the match starts, the next after the frequency's wait, but never sooner than 30 s.
+TEST_F(GameFlowTest, SkippableAudioAdsAreAskedForAtTheirFrequencyAndNoMoreOftenThanEvery30Seconds) {
+  settings = folder.Write("settings.json",
+                          R"({"Desktop": {"AudioMob": {"NoFill": true}, "Odeeo": {"NoFill": true}}})");
+  const auto requests = [this] { return log.Count("not any ready audio ad platform"); };
+  for (const auto& [frequency, wait] : {std::pair{10, 30.0}, std::pair{45, 45.0}}) {
+    ASSERT_NO_FATAL_FAILURE(Launch([frequency] {
+      RemoteConfigs::ShowAudioSkippable = true;
+      RemoteConfigs::AudioSkippableAdFrequency = frequency;
+    }));
+    log.Clear();
+    Play("tap MenuPanel/playButton");
+    EXPECT_EQ(requests(), 1) << frequency;
+    // Nothing can end the match meanwhile.
+    GameManager::Instance()->gameplayController->SetSafeMode(true);
+    Play(fmt::format("wait {}", wait - 0.5));
+    EXPECT_EQ(requests(), 1) << frequency;
+    Play("wait 1");
+    EXPECT_EQ(requests(), 2) << frequency;
+    ASSERT_EQ(Dump()["state"], "Gameplay");
+  }
 }
 
 }  // namespace
