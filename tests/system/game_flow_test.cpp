@@ -111,6 +111,14 @@ class GameFlowTest : public testing::Test {
     RemoteConfigs::TimedModeLobbyMaxWaitDuration = 4;
   }
 
+  // A timed match that starts at once, with neither the lobby nor a half-time break.
+  static void SetPlainTimedMode(int seconds) {
+    SetTimedMode();
+    RemoteConfigs::TimedModeLobbyEnabled = false;
+    RemoteConfigs::TimedModeGameDuration = seconds;
+    RemoteConfigs::TimedModeHalfTimeOn = false;
+  }
+
   test::LogCapture log;
   test::TempFolder folder;
   // For the next launch, when set.
@@ -556,12 +564,7 @@ TEST_F(GameFlowTest, TheLoadingScreenWaitsOnceMoreForLateRemoteValues) {
 }
 
 TEST_F(GameFlowTest, WithoutTheHalfTimeWarningTheClockRunsOutOverAnOpenRevivePopup) {
-  ASSERT_NO_FATAL_FAILURE(Launch([] {
-    SetTimedMode();
-    RemoteConfigs::TimedModeLobbyEnabled = false;
-    RemoteConfigs::TimedModeGameDuration = 20;
-    RemoteConfigs::TimedModeHalfTimeOn = false;
-  }));
+  ASSERT_NO_FATAL_FAILURE(Launch([] { SetPlainTimedMode(20); }));
   Play(R"(
       tap MenuPanel/playButton
       wait 0.5
@@ -593,8 +596,7 @@ TEST_F(GameFlowTest, WithoutTheHalfTimeWarningTheClockRunsOutOverAnOpenRevivePop
 
 TEST_F(GameFlowTest, WithNoReviveOffersThePlayerComesBackAtOnceForFree) {
   ASSERT_NO_FATAL_FAILURE(Launch([] {
-    SetTimedMode();
-    RemoteConfigs::TimedModeLobbyEnabled = false;
+    SetPlainTimedMode(180);
     RemoteConfigs::TimedModeReviveOffers = "";
   }));
   Play(R"(
@@ -612,12 +614,7 @@ TEST_F(GameFlowTest, WithNoReviveOffersThePlayerComesBackAtOnceForFree) {
 
 // A snake's label is hidden while it is dead, back when it revives, and gone with the snake.
 TEST_F(GameFlowTest, ANameLabelLivesAsLongAsItsSnake) {
-  ASSERT_NO_FATAL_FAILURE(Launch([] {
-    SetTimedMode();
-    RemoteConfigs::TimedModeLobbyEnabled = false;
-    RemoteConfigs::TimedModeGameDuration = 10;
-    RemoteConfigs::TimedModeHalfTimeOn = false;
-  }));
+  ASSERT_NO_FATAL_FAILURE(Launch([] { SetPlainTimedMode(10); }));
   Play(R"(
       tap MenuPanel/playButton
       wait 1)");
