@@ -1,10 +1,12 @@
 // MatchFrame/N: one frame of a running standard match, without drawing, over its first two minutes. There
 // are N computer snakes, with eggs and area in proportion. SnakeMove: the frames of one snake on its own.
+// MatchAtLimits/N: the same on the game's arena, with the largest start that the remote values allow.
 #include "allocation_counter.h"
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/runtime.h"
 #include "game/match/arena_builder.h"
+#include "game/progress/price_lists.h"
 #include "game/progress/remote_configs.h"
 #include "support/temp_folder.h"
 
@@ -17,8 +19,10 @@ constexpr int MatchFrames = 2 * 60 * 60;
 
 class Match {
  public:
-  explicit Match(int enemyCount) {
-    const float scale = static_cast<float>(enemyCount) / 20;
+  // With `scaled`, the arena's area and eggs grow with the snakes; otherwise the arena is the game's own.
+  explicit Match(int enemyCount, bool scaled = true, int sizeMultiplier = 1)
+      : _sizeMultiplier(sizeMultiplier) {
+    const float scale = scaled ? static_cast<float>(enemyCount) / 20 : 1;
     GameAssets assets = LoadGameAssets();
     if (scale > 1) assets.levelData.at(assets.voroVariables.BackgroundID).levelSize *= std::sqrt(scale);
     RemoteConfigs::StandardModeEnemyCount = enemyCount;
@@ -34,7 +38,7 @@ class Match {
 
   // The player circles, and starts again when the match is lost.
   void Step() {
-    if (!_controller->IsActive()) _controller->StartGameplay(1);
+    if (!_controller->IsActive()) _controller->StartGameplay(_sizeMultiplier);
     _controller->MainPlayerSnake()->SetTargetDirection(DirectionAt(_heading += 0.01f));
     _clock.Advance(SteppedClock::Frame);
     _runtime.Step();
@@ -47,6 +51,7 @@ class Match {
   Runtime _runtime{_clock};
   GameplayController* _controller = nullptr;
   float _heading = 0;
+  int _sizeMultiplier = 1;
 };
 
 void MatchFrame(benchmark::State& state) {
@@ -62,6 +67,26 @@ void SnakeMove(benchmark::State& state) {
   for (auto _ : state) match.Step();
 }
 BENCHMARK(SnakeMove)->Unit(benchmark::kMicrosecond);
+
+// The largest match that the remote configuration lets through, on the game's own arena: the computer
+// snakes' start lengths at their bound, and the player's start at its longest, multiplied as far as a size
+// offer goes. N is the count of computer snakes, each as long as the bounds then allow.
+void MatchAtLimits(benchmark::State& state) {
+  const int enemyCount = static_cast<int>(state.range(0));
+  const int enemyLength =
+      std::min(RemoteConfigs::MaxStartLengthScore, RemoteConfigs::MaxEnemyStartLengthTotal / enemyCount);
+  RemoteConfigs::StandardModeEnemyStartLengthScore = enemyLength;
+  RemoteConfigs::StandardModeEnemyStartLengthScoreMax = enemyLength;
+  RemoteConfigs::StandardModeMainPlayerStartLengthScore = RemoteConfigs::MaxMainPlayerStartLengthScore;
+  Match match(enemyCount, false, MaxSizeMultiplier);
+  const vantorel::bench::AllocationCounter allocations(state);
+  for (auto _ : state) match.Step();
+}
+BENCHMARK(MatchAtLimits)
+    ->Arg(RemoteConfigs::MaxEnemyCount)
+    ->Arg(RemoteConfigs::MaxEnemyStartLengthTotal / RemoteConfigs::MaxStartLengthScore)
+    ->Iterations(MatchFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace voravelle

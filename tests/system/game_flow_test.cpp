@@ -2,6 +2,7 @@
 #include <optional>
 #include <sstream>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -16,8 +17,11 @@
 #include "game/ui/popups/extra_time_popup.h"
 #include "game/ui/popups/revive_popup.h"
 #include "game/ui/popups/skins_popup.h"
+#include "game/ui/widgets/player_name_text_widget.h"
 #include "playtest/dump.h"
 #include "playtest/playtest.h"
+#include "sdk/core/remote_config/zividiruv_ave_remote_configs.h"
+#include "support/desktop/journal_capture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -40,7 +44,7 @@ class GameFlowTest : public testing::Test {
   // Up to the menu. The remote values that a test sets are taken while the game loads.
   void Launch(const std::function<void()>& setRemoteValues = {}) {
     playtest.reset();
-    playtest.emplace(Options{.seed = 1, .dataDir = folder.Path()}, out);
+    playtest.emplace(Options{.seed = 1, .dataDir = folder.Path(), .settings = settings}, out);
     playtest->Step();
     if (setRemoteValues) setRemoteValues();
     Play("wait 7");
@@ -74,14 +78,51 @@ class GameFlowTest : public testing::Test {
     return nullptr;
   }
 
+  // A match that the tester key J ends with the experience of nine levels, then the level-up popups
+  // closed one by one. Gives the level that each showed; each gives a level's coins.
+  std::vector<std::string> ReachLevelTenAndCloseTheLevelUps() {
+    Play(R"(
+        tap MenuPanel/playButton
+        wait 1
+        key J
+        wait 3)");
+    if (std::ranges::count(Buttons(Dump()), "PlaceholderAd/closeButton") > 0)
+      Play("tap PlaceholderAd/closeButton");
+    Play(R"(
+        tap DoubleXpPopup/noThanksButton
+        wait 1)");
+    std::vector<std::string> levels;
+    for (Json dump = Dump(); std::ranges::count(Buttons(dump), "NewLevelPopup/closeButton") > 0;
+         dump = Dump()) {
+      // A veteran skin's level shows the skin in place of the number.
+      levels.push_back(dump["texts"].value("NewLevelPopup/newLevelText", "veteran"));
+      EXPECT_EQ(dump["texts"]["NewLevelPopup/earnedCoinText"], "200");
+      Play(R"(
+          wait 2
+          tap NewLevelPopup/closeButton
+          wait 0.5)");
+    }
+    return levels;
+  }
+
   static void SetTimedMode() {
     RemoteConfigs::ActiveGameModeIndex = 1;
     RemoteConfigs::TimedModeLobbyMinWaitDuration = 3;
     RemoteConfigs::TimedModeLobbyMaxWaitDuration = 4;
   }
 
+  // A timed match that starts at once, with neither the lobby nor a half-time break.
+  static void SetPlainTimedMode(int seconds) {
+    SetTimedMode();
+    RemoteConfigs::TimedModeLobbyEnabled = false;
+    RemoteConfigs::TimedModeGameDuration = seconds;
+    RemoteConfigs::TimedModeHalfTimeOn = false;
+  }
+
   test::LogCapture log;
   test::TempFolder folder;
+  // For the next launch, when set.
+  std::filesystem::path settings;
   std::stringstream out;
   std::optional<Playtest> playtest;
 };
@@ -433,28 +474,8 @@ TEST_F(GameFlowTest, TheDebugConsoleStopsTheGameAndHasItsThreeOptions) {
 // The tester key J counts 200 kills, which is enough experience for level 10 at once.
 TEST_F(GameFlowTest, ALevelUpPopupForEachLevelThenTheStoreOnTheLatestVeteranSkin) {
   ASSERT_NO_FATAL_FAILURE(Launch());
-  Play(R"(
-      tap MenuPanel/playButton
-      wait 1
-      key J
-      wait 3)");
-  if (std::ranges::count(Buttons(Dump()), "PlaceholderAd/closeButton") > 0)
-    Play("tap PlaceholderAd/closeButton");
-  Play(R"(
-      tap DoubleXpPopup/noThanksButton
-      wait 1)");
-  std::vector<std::string> levels;
-  for (Json dump = Dump(); std::ranges::count(Buttons(dump), "NewLevelPopup/closeButton") > 0;
-       dump = Dump()) {
-    // A veteran skin's level shows the skin in place of the number.
-    levels.push_back(dump["texts"].value("NewLevelPopup/newLevelText", "veteran"));
-    EXPECT_EQ(dump["texts"]["NewLevelPopup/earnedCoinText"], "200");
-    Play(R"(
-        wait 2
-        tap NewLevelPopup/closeButton
-        wait 0.5)");
-  }
-  EXPECT_THAT(levels, testing::ElementsAre("2", "3", "4", "veteran", "6", "7", "8", "9", "veteran"));
+  EXPECT_THAT(ReachLevelTenAndCloseTheLevelUps(),
+              testing::ElementsAre("2", "3", "4", "veteran", "6", "7", "8", "9", "veteran"));
 
   const Json dump = Dump();
   EXPECT_EQ(dump["prefs"]["PlayerLevel"], 10);
@@ -487,6 +508,181 @@ TEST_F(GameFlowTest, TheStoreListsTheSkinsForAnAdFirstAndSellsTheOthers) {
   EXPECT_THAT(Buttons(dump), Contains("SkinStoreItem[4]/buyButton"));
   EXPECT_THAT(Buttons(dump), Not(Contains("SkinStoreItem[0]/useButton")));
   EXPECT_EQ(dump["texts"]["SkinStoreItem[4]/coinPriceText"], "100");
+}
+
+// Asked once, at the first match end from level 3 on, in place of that match's interstitial.
+TEST_F(GameFlowTest, TheRatingRequestTakesThePlaceOfOneInterstitial) {
+  // So that the ads' own pacing lets the second match's interstitial through.
+  ASSERT_NO_FATAL_FAILURE(Launch([] { sdk::ZividiruvAVERemoteConfigs::InterstitialCooldown = 0; }));
+  PlayerData::SetPlayerLevel(3);
+  test::JournalCapture journal(playtest->GetApplication().GetJournal());
+  const auto playAMatch = [&] {
+    Play(R"(
+        tap MenuPanel/playButton
+        wait 1
+        key K
+        wait 3)");
+    ASSERT_EQ(Dump()["state"], "Menu");
+  };
+
+  ASSERT_NO_FATAL_FAILURE(playAMatch());
+  EXPECT_THAT(journal.Calls("review"), Contains("RequestReviewFlow"));
+  EXPECT_THAT(journal.Calls("ironsource"), Not(Contains("showInterstitial")));
+  EXPECT_EQ(Dump()["prefs"]["RateUsPanelShown"], 1);
+
+  if (std::ranges::count(Buttons(Dump()), "DoubleXpPopup/noThanksButton") > 0)
+    Play("tap DoubleXpPopup/noThanksButton");
+  journal.Clear();
+  ASSERT_NO_FATAL_FAILURE(playAMatch());
+  EXPECT_THAT(journal.Calls("review"), testing::IsEmpty());
+  EXPECT_THAT(journal.Calls("ironsource"), Contains("showInterstitial"));
+}
+
+// The menu comes after one wait, or after a second one when the fetch of the remote values has not ended by
+// then, whether or not it ends during it. A fetch that fails has ended.
+TEST_F(GameFlowTest, TheLoadingScreenWaitsOnceMoreForLateRemoteValues) {
+  const struct {
+    const char* firebase;
+    double menuAfter;
+  } cases[] = {
+      {R"({"FetchSeconds": 0.5})", 3},
+      {R"({"FetchSeconds": 4})", 6},
+      {R"({"FailFetch": true})", 3},
+  };
+  for (const auto& [firebase, menuAfter] : cases) {
+    playtest.reset();
+    const auto settings =
+        folder.Write("settings.json", fmt::format(R"({{"Desktop": {{"Firebase": {}}}}})", firebase));
+    playtest.emplace(Options{.seed = 1, .dataDir = folder.Path() / "data", .settings = settings}, out);
+    double waited = 0;
+    while (Dump()["state"] != "Menu" && waited < 10) {
+      Play("wait 0.1");
+      waited += 0.1;
+    }
+    EXPECT_NEAR(waited, menuAfter, 0.25) << firebase;
+  }
+}
+
+TEST_F(GameFlowTest, WithoutTheHalfTimeWarningTheClockRunsOutOverAnOpenRevivePopup) {
+  ASSERT_NO_FATAL_FAILURE(Launch([] { SetPlainTimedMode(20); }));
+  Play(R"(
+      tap MenuPanel/playButton
+      wait 0.5
+      tap GameplayPanel/ghostBoosterButton)");
+  bool warned = false;
+  bool stood = false;
+  Json dump = WaitFor(
+      [&](const Json& dump) {
+        warned |= Shows(dump, "HALF TIME");
+        stood |= dump["timeScale"] != 1.0;
+        return dump["texts"]["CountdownClockExtendedWidget/timerText"] == "2";
+      },
+      20);
+  EXPECT_FALSE(warned);
+  EXPECT_FALSE(stood);
+
+  Play(R"(
+      key K
+      wait 0.5)");
+  EXPECT_THAT(Buttons(Dump()), Contains("RevivePopup/noThanksButton"));
+  dump = WaitFor([](const Json& dump) { return Shows(dump, "Time is up!"); }, 2);
+  EXPECT_THAT(Buttons(dump), Not(Contains("RevivePopup/noThanksButton")));
+  EXPECT_TRUE((*Player(dump))["dead"]);
+  Play("wait 2.8");
+  EXPECT_EQ(Dump()["state"], "Gameplay");
+  Play("wait 0.4");
+  EXPECT_EQ(Dump()["state"], "Menu");
+}
+
+TEST_F(GameFlowTest, WithNoReviveOffersThePlayerComesBackAtOnceForFree) {
+  ASSERT_NO_FATAL_FAILURE(Launch([] {
+    SetPlainTimedMode(180);
+    RemoteConfigs::TimedModeReviveOffers = "";
+  }));
+  Play(R"(
+      tap MenuPanel/playButton
+      wait 1
+      key K)");
+  const Json dump = Dump();
+  ASSERT_NE(Player(dump), nullptr);
+  EXPECT_FALSE((*Player(dump))["dead"]);
+  EXPECT_EQ((*Player(dump))["length"], 80);
+  EXPECT_EQ(dump["prefs"].value("OwnedCoin", 50), 50);
+  EXPECT_THAT(Buttons(dump), Not(Contains("RevivePopup/noThanksButton")));
+  EXPECT_THAT(Buttons(dump), Contains("GameplayPanel/dashButton"));
+}
+
+// A snake's label is hidden while it is dead, back when it revives, and gone with the snake.
+TEST_F(GameFlowTest, ANameLabelLivesAsLongAsItsSnake) {
+  ASSERT_NO_FATAL_FAILURE(Launch([] { SetPlainTimedMode(10); }));
+  Play(R"(
+      tap MenuPanel/playButton
+      wait 1)");
+  const Snake* player = GameManager::Instance()->gameplayController->MainPlayerSnake();
+  ASSERT_NE(player, nullptr);
+  const auto labelOf = [](const Snake* snake) -> const SceneObject* {
+    for (const auto* label :
+         Runtime::Current().Game().Root().GetComponentsInChildren<PlayerNameTextWidget>(true))
+      if (label->GetSnake() == snake) return &label->Object();
+    return nullptr;
+  };
+  ASSERT_NE(labelOf(player), nullptr);
+  EXPECT_TRUE(labelOf(player)->IsActive());
+  EXPECT_EQ(Dump()["texts"]["PlayerNameTextWidget/NameText"], "VORAVELLE");
+
+  Play("key K");
+  ASSERT_NE(labelOf(player), nullptr);
+  EXPECT_FALSE(labelOf(player)->IsActive());
+  Play(R"(
+      tap RevivePopup/noThanksButton
+      wait 0.5)");
+  ASSERT_NE(labelOf(player), nullptr);
+  EXPECT_TRUE(labelOf(player)->IsActive());
+  EXPECT_EQ(Dump()["texts"]["PlayerNameTextWidget/NameText"], "VORAVELLE");
+
+  // One label for each snake there is, and none for the player's once the match is over.
+  WaitFor([](const Json& dump) { return dump["state"] == "Menu"; }, 15);
+  const auto& snakes = GameManager::Instance()->gameplayController->AllSnakes();
+  EXPECT_EQ(Runtime::Current().Game().Root().GetComponentsInChildren<PlayerNameTextWidget>(true).size(),
+            snakes.size());
+  EXPECT_EQ(labelOf(nullptr), nullptr);
+}
+
+// Of the nine levels, only the last shows its popup and grants its coins; the skins of the others still
+// unlock.
+TEST_F(GameFlowTest, WhenOnlyTheLastLevelCountsOnePopupGrantsTheCoins) {
+  ASSERT_NO_FATAL_FAILURE(Launch([] { RemoteConfigs::OnlyProcessLastLevelRewards = true; }));
+  EXPECT_THAT(ReachLevelTenAndCloseTheLevelUps(), testing::ElementsAre("veteran"));
+  const Json dump = Dump();
+  EXPECT_EQ(dump["prefs"]["PlayerLevel"], 10);
+  EXPECT_EQ(dump["prefs"]["OwnedCoin"], 50 + 200);
+  EXPECT_EQ(dump["texts"]["CurrencyHudWidget/currencyAmountText"], "250");
+  EXPECT_EQ(dump["prefs"]["UnlockedSkinIDs"], "1000_1001");
+  EXPECT_THAT(Buttons(dump), Contains("SkinStoreItem[1000]/useButton"));
+}
+
+// With no audio ad to be had, each request of the match's routine is logged as a miss. The first comes as
+// the match starts, the next after the frequency's wait, but never sooner than 30 s.
+TEST_F(GameFlowTest, SkippableAudioAdsAreAskedForAtTheirFrequencyAndNoMoreOftenThanEvery30Seconds) {
+  settings = folder.Write("settings.json",
+                          R"({"Desktop": {"AudioMob": {"NoFill": true}, "Odeeo": {"NoFill": true}}})");
+  const auto requests = [this] { return log.Count("not any ready audio ad platform"); };
+  for (const auto& [frequency, wait] : {std::pair{10, 30.0}, std::pair{45, 45.0}}) {
+    ASSERT_NO_FATAL_FAILURE(Launch([frequency] {
+      RemoteConfigs::ShowAudioSkippable = true;
+      RemoteConfigs::AudioSkippableAdFrequency = frequency;
+    }));
+    log.Clear();
+    Play("tap MenuPanel/playButton");
+    EXPECT_EQ(requests(), 1) << frequency;
+    // Nothing can end the match meanwhile.
+    GameManager::Instance()->gameplayController->SetSafeMode(true);
+    Play(fmt::format("wait {}", wait - 0.5));
+    EXPECT_EQ(requests(), 1) << frequency;
+    Play("wait 1");
+    EXPECT_EQ(requests(), 2) << frequency;
+    ASSERT_EQ(Dump()["state"], "Gameplay");
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/progress/remote_configs.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
@@ -15,11 +18,46 @@ bool IsSkinPriceList(const std::string& text) { return ParseSkinPriceList(text).
 bool IsOfferList(const std::string& text) { return ParseOfferList(text).has_value(); }
 
 // Each of these makes objects in proportion to its value: progress knobs, snakes, and a body part for every
-// 10 of length. The upper limits lie far beyond anything playable.
+// 10 of length.
 bool IsLevelsPerSkin(int levels) { return levels >= 1 && levels <= 1000; }
-bool IsEnemyCount(int count) { return count >= 0 && count <= 1000; }
-bool IsStartLength(int length) { return length >= 10 && length <= 10'000; }
+bool IsStartLength(int length) { return length >= 10 && length <= RemoteConfigs::MaxStartLengthScore; }
+bool IsMainPlayerStartLength(int length) {
+  return IsStartLength(length) && length <= RemoteConfigs::MaxMainPlayerStartLengthScore;
+}
 bool IsStartMultiplier(int multiplier) { return multiplier <= MaxSizeMultiplier; }
+
+// A mode's computer snakes cost more than their parts: in the one arena, more and longer snakes also meet
+// each other more often. So their count and their start lengths are bounded together. Each value is
+// checked against the others as they stand, so the three never add up past the bound, in whatever order
+// they arrive.
+bool IsEnemyField(int count, int minLength, int maxLength) {
+  const int64_t longest = std::max(minLength, maxLength);
+  return count >= 0 && count <= RemoteConfigs::MaxEnemyCount && IsStartLength(minLength) &&
+         IsStartLength(maxLength) && count * longest <= RemoteConfigs::MaxEnemyStartLengthTotal;
+}
+
+struct EnemyField {
+  int& count;
+  int& minLength;
+  int& maxLength;
+
+  auto CountCheck() const {
+    return [*this](int value) { return IsEnemyField(value, minLength, maxLength); };
+  }
+  auto MinLengthCheck() const {
+    return [*this](int value) { return IsEnemyField(count, value, maxLength); };
+  }
+  auto MaxLengthCheck() const {
+    return [*this](int value) { return IsEnemyField(count, minLength, value); };
+  }
+};
+
+const EnemyField StandardEnemies{RemoteConfigs::StandardModeEnemyCount,
+                                 RemoteConfigs::StandardModeEnemyStartLengthScore,
+                                 RemoteConfigs::StandardModeEnemyStartLengthScoreMax};
+const EnemyField TimedEnemies{RemoteConfigs::TimedModeEnemyCount,
+                              RemoteConfigs::TimedModeEnemyStartLengthScore,
+                              RemoteConfigs::TimedModeEnemyStartLengthScoreMax};
 
 // A key whose turned-away values are logged. The field then keeps what it holds, which at loading time is
 // the default.
@@ -41,17 +79,22 @@ const sdk::RemoteConfigClass RemoteConfigs::Keys{
     Checked("StandardSkinPriceList", StandardSkinPriceList, IsSkinPriceList),
     Checked("VeteranSkinUnlockPerLevel", VeteranSkinUnlockPerLevel, IsLevelsPerSkin),
     {"ActiveGameModeIndex", ActiveGameModeIndex},
-    Checked("StandardModeEnemyCount", StandardModeEnemyCount, IsEnemyCount),
-    Checked("StandardModeMainPlayerStartLengthScore", StandardModeMainPlayerStartLengthScore, IsStartLength),
-    Checked("StandardModeEnemyStartLengthScore", StandardModeEnemyStartLengthScore, IsStartLength),
-    Checked("StandardModeEnemyStartLengthScoreMax", StandardModeEnemyStartLengthScoreMax, IsStartLength),
+    Checked("StandardModeEnemyCount", StandardModeEnemyCount, StandardEnemies.CountCheck()),
+    Checked("StandardModeMainPlayerStartLengthScore", StandardModeMainPlayerStartLengthScore,
+            IsMainPlayerStartLength),
+    Checked("StandardModeEnemyStartLengthScore", StandardModeEnemyStartLengthScore,
+            StandardEnemies.MinLengthCheck()),
+    Checked("StandardModeEnemyStartLengthScoreMax", StandardModeEnemyStartLengthScoreMax,
+            StandardEnemies.MaxLengthCheck()),
     {"StandardModeContinuousInterstitialCooldown", StandardModeContinuousInterstitialCooldown},
     Checked("TimedModeGameDuration", TimedModeGameDuration, IsPositive),
     {"TimedModeHalfTimeOn", TimedModeHalfTimeOn},
-    Checked("TimedModeEnemyCount", TimedModeEnemyCount, IsEnemyCount),
-    Checked("TimedModeMainPlayerStartLengthScore", TimedModeMainPlayerStartLengthScore, IsStartLength),
-    Checked("TimedModeEnemyStartLengthScore", TimedModeEnemyStartLengthScore, IsStartLength),
-    Checked("TimedModeEnemyStartLengthScoreMax", TimedModeEnemyStartLengthScoreMax, IsStartLength),
+    Checked("TimedModeEnemyCount", TimedModeEnemyCount, TimedEnemies.CountCheck()),
+    Checked("TimedModeMainPlayerStartLengthScore", TimedModeMainPlayerStartLengthScore,
+            IsMainPlayerStartLength),
+    Checked("TimedModeEnemyStartLengthScore", TimedModeEnemyStartLengthScore, TimedEnemies.MinLengthCheck()),
+    Checked("TimedModeEnemyStartLengthScoreMax", TimedModeEnemyStartLengthScoreMax,
+            TimedEnemies.MaxLengthCheck()),
     Checked("TimedModeExtraTimeOfferAmount", TimedModeExtraTimeOfferAmount, IsNotNegative),
     Checked("TimedModeReviveOffers", TimedModeReviveOffers, IsOfferList),
     {"TimedModeLobbyEnabled", TimedModeLobbyEnabled},

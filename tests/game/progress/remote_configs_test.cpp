@@ -16,13 +16,24 @@ TEST_F(RemoteConfigsTest, EveryKeyAcceptsItsOwnDefault) {
 TEST_F(RemoteConfigsTest, ValuesThatWouldBreakTheGameAreTurnedAwayWithAnError) {
   vantorel::test::LogCapture log;
   const std::pair<const char*, sdk::RemoteValue> cases[] = {
-      {"VeteranSkinUnlockPerLevel", 0},         {"StandardModeEnemyCount", -1},
-      {"TimedModeEnemyCount", 2'000'000'000},   {"StandardModeMainPlayerStartLengthScore", 9},
-      {"TimedModeEnemyStartLengthScore", 0},    {"TimedModeGameDuration", 0},
-      {"StartMultiplier", 1'000'000},           {"GhostCoinPrice", -75},
-      {"StandardSkinPriceList", "4.100,5"},     {"StandardSkinPriceList", "4.cheap"},
-      {"StandardSkinPriceList", "4.100,4.200"}, {"TimedModeReviveOffers", "2_100,"},
-      {"TimedModeReviveOffers", "0_100"},       {"TimedModeReviveOffers", "2_-100"},
+      {"VeteranSkinUnlockPerLevel", 0},
+      {"StandardModeEnemyCount", -1},
+      {"TimedModeEnemyCount", 2'000'000'000},
+      {"StandardModeMainPlayerStartLengthScore", 9},
+      {"TimedModeEnemyStartLengthScore", 0},
+      {"TimedModeGameDuration", 0},
+      {"StartMultiplier", 1'000'000},
+      {"GhostCoinPrice", -75},
+      {"StandardSkinPriceList", "4.100,5"},
+      {"StandardSkinPriceList", "4.cheap"},
+      {"StandardSkinPriceList", "4.100,4.200"},
+      {"TimedModeReviveOffers", "2_100,"},
+      {"TimedModeReviveOffers", "0_100"},
+      {"TimedModeReviveOffers", "2_-100"},
+      // Each of these alone would make a match that a phone cannot run.
+      {"StandardModeEnemyCount", 101},
+      {"TimedModeEnemyStartLengthScoreMax", 5'001},
+      {"StandardModeMainPlayerStartLengthScore", 401},
   };
   for (const auto& [name, value] : cases) {
     const auto* key = RemoteConfigs::Keys.Find(name);
@@ -34,6 +45,27 @@ TEST_F(RemoteConfigsTest, ValuesThatWouldBreakTheGameAreTurnedAwayWithAnError) {
     EXPECT_TRUE(key->Value() == before) << name;
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(name))) << name;
   }
+}
+
+// The computer snakes' count and start lengths each pass on their own, but not all at once:
+// 1000 snakes of length 9999 froze the game for seconds a frame.
+TEST_F(RemoteConfigsTest, ComputerSnakesAreBoundedByCountAndLengthTogether) {
+  vantorel::test::LogCapture log;
+  const auto set = [](const char* name, int value) { return RemoteConfigs::Keys.Find(name)->Set(value); };
+  EXPECT_TRUE(set("StandardModeEnemyCount", 100));
+  EXPECT_FALSE(set("StandardModeEnemyStartLengthScoreMax", 401));
+  EXPECT_FALSE(set("StandardModeEnemyStartLengthScore", 401));
+  EXPECT_EQ(RemoteConfigs::StandardModeEnemyStartLengthScoreMax, 250);
+  EXPECT_EQ(RemoteConfigs::StandardModeEnemyStartLengthScore, 80);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("StandardModeEnemyStartLengthScoreMax cannot be 401"),
+                                        HasSubstr("StandardModeEnemyStartLengthScore cannot be 401")));
+  EXPECT_TRUE(set("StandardModeEnemyStartLengthScoreMax", 400));
+
+  // The other way round, and the timed mode's keys apart from the standard mode's.
+  EXPECT_TRUE(set("TimedModeEnemyCount", 8));
+  EXPECT_TRUE(set("TimedModeEnemyStartLengthScore", 5'000));
+  EXPECT_FALSE(set("TimedModeEnemyCount", 9));
+  EXPECT_EQ(RemoteConfigs::TimedModeEnemyCount, 8);
 }
 
 TEST(PriceListsTest, AllowWhiteSpaceAndIgnoreExtraPieces) {
