@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/core/time.h"
 #include "support/game/arena_test.h"
 
@@ -175,6 +177,27 @@ TEST_F(LevelUpTest, WithoutTheSdkThereAreNoAdRewardsButThePlainOnesStay) {
   controller->RequestFreeCoin(false);
   EXPECT_EQ(PlayerData::PlayerLevel(), 6);
   EXPECT_EQ(PlayerData::OwnedCoin(), 600);
+}
+
+// Such a level would overflow the start length and never finish counting its level-ups.
+TEST_F(LevelUpTest, AStoredLevelAtTheIntLimitPlaysAsTheHighestLevel) {
+  OpenArena();
+  Preferences::SetInt("PlayerLevel", INT_MAX);
+  Preferences::SetInt("PlayerCurrentXp", INT_MAX);
+  controller->StartGameplay(1);
+  EXPECT_EQ(Player().LengthScore(), 80 + PlayerData::MaxPlayerLevel / 5 * 10);
+  controller->FinishGameplay();
+  LevelGameplayData match;
+  match.MainPlayerScoreStats.EarnedXp = 500;
+  controller->SetLatestGameplayData(match);
+  XpEarnProcessCompleteResult result;
+  controller->OnXpEarnProcessCompleted.Add(this, [&](const auto& completed) { result = completed; });
+  controller->ProcessXpEarn(false);
+  EXPECT_TRUE(result.LevelUps.empty());
+  EXPECT_EQ(PlayerData::PlayerLevel(), PlayerData::MaxPlayerLevel);
+  EXPECT_EQ(controller->GetXpManager().CurrentPlayerXp(),
+            controller->GetXpManager().CurrentLevelXpRequirement() - 1);
+  log.Clear();
 }
 
 }  // namespace
