@@ -82,7 +82,7 @@ void PlayerData::SetBestScore(int value) { Preferences::SetInt(BestScoreKey, val
 
 std::string PlayerData::Nickname() { return Preferences::GetString(NicknameKey, "voravelle"); }
 void PlayerData::SetNickname(std::string_view value) {
-  if (!value.empty()) Preferences::SetString(NicknameKey, Trim(value));
+  if (!value.empty()) Preferences::SetString(NicknameKey, TrimSpace(value));
 }
 bool PlayerData::NicknameExists() { return Preferences::HasKey(NicknameKey); }
 

@@ -40,7 +40,7 @@ class PlayerData {
   static int BestScore();
   static void SetBestScore(int value);
 
-  // Writing ignores the empty text and stores any other trimmed.
+  // Writing ignores the empty text and stores any other trimmed of white space, no-break spaces included.
   static std::string Nickname();
   static void SetNickname(std::string_view value);
   static bool NicknameExists();

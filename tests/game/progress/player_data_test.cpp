@@ -31,9 +31,15 @@ TEST_F(PlayerDataTest, CoinsFollowTheRemoteDefaultUntilFirstWritten) {
 }
 
 TEST_F(PlayerDataTest, TheNicknameIsTrimmedAndAnEmptyOneIgnored) {
-  PlayerData::SetNickname("  Pip Squeak ");
-  PlayerData::SetNickname("");
-  EXPECT_EQ(PlayerData::Nickname(), "Pip Squeak");
+  // Tab, no-break space, ideographic space, narrow no-break space, line separator.
+  for (const char* padded : {"  Pip Squeak ", "\tPip Squeak\u00A0", "\u3000\u00A0Pip Squeak\u202F\u2028"}) {
+    PlayerData::SetNickname(padded);
+    PlayerData::SetNickname("");
+    EXPECT_EQ(PlayerData::Nickname(), "Pip Squeak") << padded;
+  }
+  // Within a name, and at its ends when they are not white space, they stay.
+  PlayerData::SetNickname("\u00A0Pip\u00A0Squeak\u00C0");
+  EXPECT_EQ(PlayerData::Nickname(), "Pip\u00A0Squeak\u00C0");
 
   PlayerData::SetNickname("  ");
   EXPECT_EQ(PlayerData::Nickname(), "");
