@@ -124,6 +124,11 @@ class SdlRasteriser final : public Rasteriser {
             {{Ems(metrics.min.x), Ems(metrics.min.y)}, {Ems(metrics.max.x), Ems(metrics.max.y)}}};
   }
 
+  bool HasGlyph(char32_t character) override {
+    const std::lock_guard lock(_fontMutex);
+    return _main.Has(character) || _fallback.Has(character);
+  }
+
   // These fonts keep their kerning where only the shaping of a whole text finds it.
   float MeasureKerning(char32_t left, char32_t right) override {
     const std::lock_guard lock(_fontMutex);

@@ -101,6 +101,10 @@ const Glyph& Font::GetGlyph(char32_t character, float outline) {
   return found->second.glyph;
 }
 
+bool Font::CanDraw(char32_t character) {
+  return character >= U' ' && Rasteriser::Current().HasGlyph(character);
+}
+
 float Font::Kerning(char32_t left, char32_t right) {
   static std::unordered_map<uint64_t, float> pairs;
   const uint64_t key = KeyOf(left, right);

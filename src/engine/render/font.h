@@ -29,6 +29,9 @@ class Font {
   // the same advance. Outlined text is all its widened glyphs in one colour, then all the plain ones.
   // The reference stays valid.
   static const Glyph& GetGlyph(char32_t character, float outline = 0);
+  // False for a character that neither typeface has, which would show as the sign for an unknown one.
+  // Control characters are not drawn at all.
+  static bool CanDraw(char32_t character);
   // What to add to the pen's place between these two characters.
   static float Kerning(char32_t left, char32_t right);
 };

@@ -47,6 +47,8 @@ class Rasteriser {
   // A character that the main font lacks comes from the fallback font.
   virtual FontMetrics MeasureFont() = 0;
   virtual GlyphMetrics MeasureGlyph(char32_t character) = 0;
+  // Whether the main font or the fallback has a glyph of its own for it.
+  virtual bool HasGlyph(char32_t character) = 0;
   virtual float MeasureKerning(char32_t left, char32_t right) = 0;
   // In white.
   virtual Bitmap PaintGlyph(const GlyphRequest& request) = 0;

@@ -120,6 +120,10 @@ TEST_F(SpritesTest, TheFontKernsAndKeepsEveryGlyphInsideItsQuad) {
   EXPECT_GT(Font::GetGlyph(U' ').advance, 0.1f);
   // The main font has neither, and would give both the same sign.
   EXPECT_GT(Font::GetGlyph(U'Ж').advance, Font::GetGlyph(U'г').advance * 1.3f);
+  // From the main font, from the fallback, from neither, and not drawn at all.
+  for (const char32_t drawn : {U'A', U' ', U'é', U'Ж'}) EXPECT_TRUE(Font::CanDraw(drawn));
+  for (const char32_t missing : {U'\u4E2D', U'\U0001F600', U'\t', U'\n', U'\0'})
+    EXPECT_FALSE(Font::CanDraw(missing));
 
   for (const char32_t character : std::u32string_view(U"HjÉ,Ж")) {
     int64_t plainInk = 0;
