@@ -16,6 +16,7 @@
 #include "game/progress/player_data.h"
 #include "game/progress/remote_configs.h"
 #include "game/shell/game_manager.h"
+#include "game/ui/layouts/look.h"
 #include "game/ui/panels/menu_panel.h"
 #include "game/ui/popups/extra_time_popup.h"
 #include "game/ui/popups/revive_popup.h"
@@ -383,6 +384,19 @@ TEST_F(GameFlowTest, ANicknameIsShownWholeAsWrittenInAnyScriptThatTheFontsDraw) 
     EXPECT_EQ(dump["texts"]["PlayerNameTextWidget/NameText"], name);
     const std::string shown = StripMarkup(dump["texts"]["ScoreboardWidget/infoText"].get<std::string>());
     EXPECT_THAT(shown, HasSubstr(name + "\n")) << typed;
+  }
+}
+
+// A decline button shows the sign for no, never the icon of what it turns down.
+TEST_F(GameFlowTest, TheDeclineButtonsOfTheMatchPopupsCarryTheCloseSign) {
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  const Scene& game = Runtime::Current().Game();
+  for (const char* popup : {"RevivePopup", "ExtraTimePopup", "FreeCoinNotificationPopup"}) {
+    const SceneObject* button = game.Find(std::string(popup) + "/noThanksButton");
+    ASSERT_NE(button, nullptr) << popup;
+    const SceneObject* icon = button->Find("Icon");
+    ASSERT_NE(icon, nullptr) << popup;
+    EXPECT_EQ(icon->GetComponent<Image>()->GetSprite(), look::Art("icon_close")) << popup;
   }
 }
 
