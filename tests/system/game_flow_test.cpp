@@ -466,6 +466,32 @@ TEST_F(GameFlowTest, TheDebugConsoleStopsTheGameAndHasItsThreeOptions) {
   EXPECT_EQ(Dump()["timeScale"], 1.0);
 }
 
+// The admin panel opens over the console, which F1 would otherwise close beneath it.
+TEST_F(GameFlowTest, F1ClosesTheAdminPanelWithTheConsoleAndOnlyThenTheGameRunsOn) {
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  Play(R"(
+      tap MenuPanel/playButton
+      wait 0.5
+      key F1
+      tap DebugConsole/ShowAdminPanel)");
+  Json dump = Dump();
+  EXPECT_THAT(Buttons(dump), Contains("AdminPanel/closeButton"));
+  EXPECT_EQ(dump["timeScale"], 0.0);
+  Play("key F1");
+  dump = Dump();
+  EXPECT_THAT(Buttons(dump), Not(Contains("AdminPanel/closeButton")));
+  EXPECT_EQ(dump["timeScale"], 1.0);
+
+  // Closed by its own button, it leaves the console open and the game standing.
+  Play(R"(
+      key F1
+      tap DebugConsole/ShowAdminPanel
+      tap AdminPanel/closeButton)");
+  dump = Dump();
+  EXPECT_THAT(Buttons(dump), Contains("DebugConsole/closeButton"));
+  EXPECT_EQ(dump["timeScale"], 0.0);
+}
+
 // The tester key J counts 200 kills, which is enough experience for level 10 at once.
 TEST_F(GameFlowTest, ALevelUpPopupForEachLevelThenTheStoreOnTheLatestVeteranSkin) {
   ASSERT_NO_FATAL_FAILURE(Launch());
