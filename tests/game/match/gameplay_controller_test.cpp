@@ -127,6 +127,17 @@ TEST_F(GameplayControllerTest, BoostersAreSoldUpToTheLimitAndForTheCoins) {
   EXPECT_EQ(controller->PlayerCoin(), 0);
 }
 
+// The timed lobby starts its match late in a frame, after the camera has followed for that frame.
+TEST_F(GameplayControllerTest, TheCameraFramesThePlayerAsSoonAsTheMatchStarts) {
+  OpenArena();
+  controller->StartGameplay(5);
+  const Camera& camera = controller->gameCamera->GetCamera();
+  EXPECT_FLOAT_EQ(camera.orthographicSize, (Player().BodySize() - 1) * 2 + 9);
+  const Vector2 seen = camera.GetTransform().Position();
+  Step();
+  EXPECT_LT(Distance(seen, Vector2(camera.GetTransform().Position())), 0.5f);
+}
+
 class LevelUpTest : public GameplayControllerTest {
  protected:
   // From level 3 to level 6, past the first veteran skin.
