@@ -59,8 +59,10 @@ int GetHeldInt(std::string_view key, int fallback, Range range) {
   return held;
 }
 
-void SetHeldInt(std::string_view key, int value, Range range) {
-  Preferences::SetInt(key, Held(key, value, range));
+int SetHeldInt(std::string_view key, int value, Range range) {
+  const int held = Held(key, value, range);
+  Preferences::SetInt(key, held);
+  return held;
 }
 
 }  // namespace
@@ -70,8 +72,7 @@ void PlayerData::SetIsFirstLaunch(bool value) { Preferences::SetInt(IsFirstLaunc
 
 int PlayerData::PlayerLevel() { return GetHeldInt(PlayerLevelKey, 1, LevelRange); }
 void PlayerData::SetPlayerLevel(int value) {
-  SetHeldInt(PlayerLevelKey, value, LevelRange);
-  AnalyticsHelper::UpdateLevel(PlayerLevel());
+  AnalyticsHelper::UpdateLevel(SetHeldInt(PlayerLevelKey, value, LevelRange));
 }
 
 int PlayerData::PlayerCurrentXp() { return GetHeldInt(PlayerCurrentXpKey, 0, XpRange); }
@@ -88,8 +89,7 @@ bool PlayerData::NicknameExists() { return Preferences::HasKey(NicknameKey); }
 
 int PlayerData::OwnedCoin() { return GetHeldInt(OwnedCoinKey, RemoteConfigs::StartingGoldAmount, CoinRange); }
 void PlayerData::SetOwnedCoin(int value) {
-  SetHeldInt(OwnedCoinKey, value, CoinRange);
-  CloudSaveController::SetOwnedCoin(OwnedCoin());
+  CloudSaveController::SetOwnedCoin(SetHeldInt(OwnedCoinKey, value, CoinRange));
 }
 
 int PlayerData::OwnedGhostBoosterCount() {
