@@ -6,14 +6,19 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/scene/input.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/text.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/text_layout.h"
 #include "game/match/gameplay_controller.h"
 #include "game/progress/player_data.h"
 #include "game/progress/remote_configs.h"
 #include "game/shell/game_manager.h"
+#include "game/ui/layouts/look.h"
+#include "game/ui/panels/menu_panel.h"
 #include "game/ui/popups/extra_time_popup.h"
 #include "game/ui/popups/revive_popup.h"
 #include "game/ui/popups/skins_popup.h"
@@ -386,23 +391,54 @@ TEST_F(GameFlowTest, TheExtraTimePopupOnceShownGivesMoreTimeOrEndsTheMatch) {
 }
 
 // Names are upper-cased, so that markup would be inert in any case, but the player's line of the
-// scoreboard is itself markup. With few snakes, the player has a line.
-TEST_F(GameFlowTest, ANicknameIsShownAsWrittenHoweverLongAndInAnyScript) {
-  ASSERT_NO_FATAL_FAILURE(Launch([] { RemoteConfigs::StandardModeEnemyCount = 3; }));
-  const std::string nickname = "<<Zed <color=#00ff00>Жвачка</color> 名前 and a very long tail of a name";
-  Play("tap MenuPanel/nicknameInputField\ntype " + nickname + "\nkey Enter");
-  EXPECT_EQ(PlayerData::Nickname(), nickname);
-  Play(R"(
-      tap MenuPanel/playButton
-      wait 1.5)");
-  const Json dump = Dump();
-  const std::string name = (*Player(dump))["name"];
-  EXPECT_THAT(name, HasSubstr("<<ZED <COLOR=#00FF00>"));
-  EXPECT_EQ(dump["texts"]["PlayerNameTextWidget/NameText"], name);
-  const std::string shown = StripMarkup(dump["texts"]["ScoreboardWidget/infoText"].get<std::string>());
-  // Cut to its line, which the player's length would otherwise push out.
-  EXPECT_THAT(shown, HasSubstr("\n<<ZED <COLOR"));
-  EXPECT_THAT(shown, HasSubstr("…\n"));
+// scoreboard is itself markup. With few snakes, the player has a line. The field takes only what the fonts
+// draw, and only as much as that line and the label over the snake show whole.
+TEST_F(GameFlowTest, ANicknameIsShownWholeAsWrittenInAnyScriptThatTheFontsDraw) {
+  const struct {
+    std::string typed, kept;
+  } cases[] = {
+      {"<<Zé <color=#0f0>Жук</color>", "<<Zé <color=#0f0>Ж"},
+      {"Pip\U0001F600 \u540D\u524D Squeak", "Pip  Squeak"},
+      {"Wolfgang Amadeus Mozart", "Wolfgang Amadeus"},
+      {std::string(20, 'W'), std::string(11, 'W')},
+  };
+  for (const auto& [typed, kept] : cases) {
+    ASSERT_NO_FATAL_FAILURE(Launch([] { RemoteConfigs::StandardModeEnemyCount = 3; }));
+    // Each launch shows the name of the one before.
+    Play("tap MenuPanel/nicknameInputField");
+    for (size_t i = CharacterCount(PlayerData::Nickname()); i > 0; --i) Play("key Backspace");
+    Play("type " + typed);
+    // While it is typed, the name stands whole in the field, unscrolled and at its full size.
+    const TextField& field = *Runtime::Current().Game().FindComponent<MenuPanel>(true)->nicknameInputField;
+    const Text& label = *field.label;
+    EXPECT_EQ(label.GetRect().AnchoredPosition().x, 0) << typed;
+    EXPECT_LE(MeasureLine(label.GetText()) * label.Style().size, label.GetRect().Size().x) << typed;
+    Play("key Enter");
+    EXPECT_EQ(PlayerData::Nickname(), kept);
+
+    Play(R"(
+        tap MenuPanel/playButton
+        wait 1.5)");
+    const Json dump = Dump();
+    const std::string name = (*Player(dump))["name"];
+    EXPECT_EQ(name, ToUpper(kept));
+    EXPECT_EQ(dump["texts"]["PlayerNameTextWidget/NameText"], name);
+    const std::string shown = StripMarkup(dump["texts"]["ScoreboardWidget/infoText"].get<std::string>());
+    EXPECT_THAT(shown, HasSubstr(name + "\n")) << typed;
+  }
+}
+
+// A decline button shows the sign for no, never the icon of what it turns down.
+TEST_F(GameFlowTest, TheDeclineButtonsOfTheMatchPopupsCarryTheCloseSign) {
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  const Scene& game = Runtime::Current().Game();
+  for (const char* popup : {"RevivePopup", "ExtraTimePopup", "FreeCoinNotificationPopup"}) {
+    const SceneObject* button = game.Find(std::string(popup) + "/noThanksButton");
+    ASSERT_NE(button, nullptr) << popup;
+    const SceneObject* icon = button->Find("Icon");
+    ASSERT_NE(icon, nullptr) << popup;
+    EXPECT_EQ(icon->GetComponent<Image>()->GetSprite(), look::Art("icon_close")) << popup;
+  }
 }
 
 // A desktop has one pointer, so the keys press the on-screen controls; held against the heading, an arrow
@@ -469,6 +505,32 @@ TEST_F(GameFlowTest, TheDebugConsoleStopsTheGameAndHasItsThreeOptions) {
   EXPECT_EQ(PlayerData::OwnedCoin(), RemoteConfigs::StartingGoldAmount);
   Play("tap DebugConsole/closeButton");
   EXPECT_EQ(Dump()["timeScale"], 1.0);
+}
+
+// The admin panel opens over the console, which F1 would otherwise close beneath it.
+TEST_F(GameFlowTest, F1ClosesTheAdminPanelWithTheConsoleAndOnlyThenTheGameRunsOn) {
+  ASSERT_NO_FATAL_FAILURE(Launch());
+  Play(R"(
+      tap MenuPanel/playButton
+      wait 0.5
+      key F1
+      tap DebugConsole/ShowAdminPanel)");
+  Json dump = Dump();
+  EXPECT_THAT(Buttons(dump), Contains("AdminPanel/closeButton"));
+  EXPECT_EQ(dump["timeScale"], 0.0);
+  Play("key F1");
+  dump = Dump();
+  EXPECT_THAT(Buttons(dump), Not(Contains("AdminPanel/closeButton")));
+  EXPECT_EQ(dump["timeScale"], 1.0);
+
+  // Closed by its own button, it leaves the console open and the game standing.
+  Play(R"(
+      key F1
+      tap DebugConsole/ShowAdminPanel
+      tap AdminPanel/closeButton)");
+  dump = Dump();
+  EXPECT_THAT(Buttons(dump), Contains("DebugConsole/closeButton"));
+  EXPECT_EQ(dump["timeScale"], 0.0);
 }
 
 // The tester key J counts 200 kills, which is enough experience for level 10 at once.

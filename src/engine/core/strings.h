@@ -23,6 +23,8 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 // Without ASCII white space at either end.
 std::string_view Trim(std::string_view text);
+// Without any of Unicode's white space at either end, the no-break spaces included: for what people type.
+std::string_view TrimSpace(std::string_view text);
 // Keeps empty pieces, so there is always at least one.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
+#include "engine/render/font.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/system_services.h"
 #include "engine/ui/text.h"
@@ -16,7 +17,7 @@ std::string Printable(std::string_view text, size_t maxCount) {
   std::string kept;
   for (size_t count = 0; count < maxCount && !text.empty();) {
     const char32_t character = TakeCharacter(text);
-    if (character < ' ' || character == DeleteCharacter) continue;
+    if (character < ' ' || character == DeleteCharacter || !Font::CanDraw(character)) continue;
     AppendCharacter(kept, character);
     ++count;
   }
@@ -92,9 +93,14 @@ void TextField::OnFocusLost() {
 
 void TextField::Replace(size_t from, size_t to, std::string_view inserted) {
   const size_t kept = CharacterCount(_text) - (to - from);
-  const std::string added = Printable(inserted, characterLimit - std::min(kept, characterLimit));
-  const std::string text =
-      std::string(FirstCharacters(_text, from)) + added + _text.substr(FirstCharacters(_text, to).size());
+  std::string added = Printable(inserted, characterLimit - std::min(kept, characterLimit));
+  const std::string_view before = FirstCharacters(_text, from);
+  const std::string_view after = std::string_view(_text).substr(FirstCharacters(_text, to).size());
+  const auto join = [&] { return std::string(before).append(added).append(after); };
+  std::string text = join();
+  for (size_t count = CharacterCount(added); count > 0 && fits && !fits(text); text = join()) {
+    added.resize(FirstCharacters(added, --count).size());
+  }
   if (text == _text) return;
   _text = text;
   MoveCaret(from + CharacterCount(added));

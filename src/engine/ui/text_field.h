@@ -2,6 +2,7 @@
 // Escape or a press elsewhere. ui::MakeTextField builds its parts. Main thread only.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/event.h"
@@ -16,7 +17,8 @@ class TextField final : public Control, public KeyHandler {
   TextField();
 
   const std::string& GetText() const { return _text; }
-  // Leaves out control characters and what is beyond the limit. A change raises OnValueChanged.
+  // Leaves out control characters, characters that the font cannot draw, and what is beyond the limits.
+  // A change raises OnValueChanged.
   void SetText(std::string_view text);
   bool HasFocus() const;
 
@@ -25,6 +27,8 @@ class TextField final : public Control, public KeyHandler {
   Event<const std::string&> OnEndEdit;
 
   size_t characterLimit = 256;
+  // When set, typing or pasting adds no more than leaves the text one for which this holds.
+  std::function<bool(std::string_view text)> fits;
   // All three fill, or stand in, one clipped rectangle. The label is plain text on one line.
   Text* label = nullptr;
   Text* placeholder = nullptr;

@@ -57,11 +57,15 @@ void GameplayController::InitializeAfterLoading(bool isFirstLaunch) {
 }
 
 void GameplayController::LateUpdate() {
+  FollowMainPlayer();
+  if (_activeGameMode && _activeGameMode->IsActive()) _activeGameMode->LateUpdate();
+}
+
+void GameplayController::FollowMainPlayer() const {
   if (const Snake* player = MainPlayerSnake()) {
     gameCamera->SetTargetPosition(player->Position());
     gameCamera->SetOrtographicSize(ViewSizeFor(*player));
   }
-  if (_activeGameMode && _activeGameMode->IsActive()) _activeGameMode->LateUpdate();
 }
 
 void GameplayController::StartGameplay(int bonusSizeMultiplier) {
@@ -70,6 +74,8 @@ void GameplayController::StartGameplay(int bonusSizeMultiplier) {
   _world.isSafeMode = false;
   _activeGameMode->StartMode(bonusSizeMultiplier);
   SetSafeMode(false);
+  // The timed lobby starts a match late in a frame, after the camera's follow; that frame shows it.
+  FollowMainPlayer();
 
   AnalyticsHelper::LogGenericEventWithParams("GameCount", "GameMode", _activeGameMode->Name());
   if (const int level = PlayerData::PlayerLevel(); _isFirstLaunch && level <= 1) {

@@ -112,6 +112,7 @@ class GameplayController : public engine::Component {
  private:
   void Start() override;
   void LateUpdate() override;
+  void FollowMainPlayer() const;
 
   Snake& CreateSnake(int snakeIndex, int startLengthScore, const engine::Template<Snake>& snakeTemplate,
                      const SkinSet& skinSet, std::string_view playerName);

@@ -70,7 +70,9 @@ void GameplayController::ProcessXpEarn(bool isDouble) {
 
 void GameplayController::ProcessXpEarnResult(const XpEarnResult& earned) {
   XpEarnProcessCompleteResult result{.TotalEarnedXp = earned.EarnedXp};
-  for (int level = earned.StartingLevel + 1; level <= earned.EndingLevel; ++level) {
+  // Counted so that an ending level at the int limit still ends the loop.
+  for (int level = earned.StartingLevel; level < earned.EndingLevel;) {
+    ++level;
     const bool isPaid = level == earned.EndingLevel || !RemoteConfigs::OnlyProcessLastLevelRewards;
     const int coins = isPaid ? RemoteConfigs::LevelGoldReward : 0;
     AddPlayerCoin(coins, false);

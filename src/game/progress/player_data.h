@@ -9,6 +9,12 @@ namespace voravelle {
 
 class PlayerData {
  public:
+  // The start length and the experience needed grow with the level; at this level both still fit the
+  // arena and an int with room to spare.
+  static constexpr int MaxPlayerLevel = 1000;
+  // Leaves room for one more.
+  static constexpr int MaxBoosterCount = 1'000'000;
+
   // Once per installation, copies what the older release saved under its own keys, which stay as they are.
   static void Initialize();
   // The older release numbered standard and veteran skins separately. Pieces of its list that are not
@@ -20,23 +26,26 @@ class PlayerData {
   static bool IsFirstLaunch();
   static void SetIsFirstLaunch(bool value);
 
-  // Writing also reports the level to analytics.
+  // The level, experience, coins and booster counts are held in what the game can use: a number out of
+  // that, stored or written, is brought into it with an error line that names the key.
+
+  // 1 to MaxPlayerLevel. Writing also reports the level to analytics.
   static int PlayerLevel();
   static void SetPlayerLevel(int value);
 
-  // Gathered within the current level.
+  // Gathered within the current level; not negative. XpManager keeps it below the level's requirement.
   static int PlayerCurrentXp();
   static void SetPlayerCurrentXp(int value);
 
   static int BestScore();
   static void SetBestScore(int value);
 
-  // Writing ignores the empty text and stores any other trimmed.
+  // Writing ignores the empty text and stores any other trimmed of white space, no-break spaces included.
   static std::string Nickname();
   static void SetNickname(std::string_view value);
   static bool NicknameExists();
 
-  // Until first written, these three follow the remote configuration.
+  // Until first written, these three follow the remote configuration. None is negative.
   static int OwnedCoin();
   static void SetOwnedCoin(int value);
   static int OwnedGhostBoosterCount();

@@ -80,7 +80,16 @@ void XpManager::Initialize() {
 
 int XpManager::CurrentPlayerLevel() const { return PlayerData::PlayerLevel(); }
 
-int XpManager::CurrentPlayerXp() const { return PlayerData::PlayerCurrentXp(); }
+// A level is left as soon as its requirement is met, so more than that was never earned here.
+int XpManager::CurrentPlayerXp() const {
+  const int stored = PlayerData::PlayerCurrentXp();
+  const int level = CurrentPlayerLevel();
+  const int highest = GetRequiredXpForLevel(level) - 1;
+  if (stored <= highest) return stored;
+  Log::Error("PlayerCurrentXp of {} is beyond what level {} holds; {} is used", stored, level, highest);
+  PlayerData::SetPlayerCurrentXp(highest);
+  return highest;
+}
 
 int XpManager::PreLevelXpRequirement() const {
   return GetRequiredXpForLevel(std::max(CurrentPlayerLevel(), 1) - 1);
@@ -99,10 +108,12 @@ XpEarnResult XpManager::EarnXp(int earnedXpAmount) {
   const int startingLevel = CurrentPlayerLevel();
   int xp = Saturated(int64_t{startingXp} + earnedXpAmount);
   int level = startingLevel;
-  while (level < IntLimits::max() && xp >= GetRequiredXpForLevel(level)) {
+  while (level < PlayerData::MaxPlayerLevel && xp >= GetRequiredXpForLevel(level)) {
     xp -= GetRequiredXpForLevel(level);
     ++level;
   }
+  // The last level fills up and stays full.
+  xp = std::min(xp, GetRequiredXpForLevel(level) - 1);
 
   PlayerData::SetPlayerCurrentXp(xp);
   if (level > startingLevel) PlayerData::SetPlayerLevel(level);

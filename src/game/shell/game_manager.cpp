@@ -53,7 +53,12 @@ void GameManager::Awake() {
   if (_isFirstLaunch) PlayerData::SetIsFirstLaunch(false);
 
   DebugConsole& console = DebugConsole::Instance();
-  console.OnVisibilityChanged.Add(this, [](bool visible) { Time::SetScale(visible ? 0 : 1); });
+  console.OnVisibilityChanged.Add(this, [](bool visible) {
+    // The admin panel opens from the console, over it. F1 takes both away, or the game would run on under
+    // a panel that still covers it.
+    if (auto* panel = ZividiruvAVE::GetAdminPanel(); panel && !visible) panel->OnCloseButtonClicked();
+    Time::SetScale(visible ? 0 : 1);
+  });
   _debugOptions =
       console.AddOptions("Game", {DebugOption::Action("ShowAdminPanel", ShowAdminPanel),
                                   DebugOption::Action("OpenAdDebugger", OpenAdDebugger),

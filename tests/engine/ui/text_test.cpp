@@ -1,3 +1,4 @@
+#include "engine/core/strings.h"
 #include "engine/ui/canvas_test.h"
 #include "engine/ui/debug_console.h"
 #include "engine/ui/system_services.h"
@@ -104,6 +105,23 @@ TEST_F(TextFieldTest, EditsByCharacterAndKeepsToItsLimit) {
   Type("x");
   EXPECT_THAT(values, ElementsAre("Жук", "Жк", "к", "abcdeк"));
   EXPECT_THAT(ShownTexts(), ElementsAre("abcdeк"));
+}
+
+// A sign for an unknown character would show in its place.
+TEST_F(TextFieldTest, TakesOnlyWhatTheFontDrawsAndWhatFits) {
+  field.fits = [](std::string_view text) { return CharacterCount(text) <= 5; };
+  Tap(field);
+  Type("a\U0001F600b\u4E2Dc");
+  EXPECT_EQ(field.GetText(), "abc");
+  PressKey(Key::Left);
+  SystemServices::Current().SetClipboardText("xyz");
+  PressKey(Key::V, true);
+  EXPECT_EQ(field.GetText(), "abxyc");
+  PressKey(Key::Backspace);
+  EXPECT_EQ(field.GetText(), "abxc");
+  field.fits = [](std::string_view) { return false; };
+  PressKey(Key::Backspace);
+  EXPECT_EQ(field.GetText(), "abc");
 }
 
 TEST_F(TextFieldTest, TheCaretStaysInViewAndGoesWhereItIsTapped) {

@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "engine/core/time.h"
 #include "support/game/arena_test.h"
 
@@ -125,6 +127,17 @@ TEST_F(GameplayControllerTest, BoostersAreSoldUpToTheLimitAndForTheCoins) {
   EXPECT_EQ(controller->PlayerCoin(), 0);
 }
 
+// The timed lobby starts its match late in a frame, after the camera has followed for that frame.
+TEST_F(GameplayControllerTest, TheCameraFramesThePlayerAsSoonAsTheMatchStarts) {
+  OpenArena();
+  controller->StartGameplay(5);
+  const Camera& camera = controller->gameCamera->GetCamera();
+  EXPECT_FLOAT_EQ(camera.orthographicSize, (Player().BodySize() - 1) * 2 + 9);
+  const Vector2 seen = camera.GetTransform().Position();
+  Step();
+  EXPECT_LT(Distance(seen, Vector2(camera.GetTransform().Position())), 0.5f);
+}
+
 class LevelUpTest : public GameplayControllerTest {
  protected:
   // From level 3 to level 6, past the first veteran skin.
@@ -175,6 +188,27 @@ TEST_F(LevelUpTest, WithoutTheSdkThereAreNoAdRewardsButThePlainOnesStay) {
   controller->RequestFreeCoin(false);
   EXPECT_EQ(PlayerData::PlayerLevel(), 6);
   EXPECT_EQ(PlayerData::OwnedCoin(), 600);
+}
+
+// Such a level would overflow the start length and never finish counting its level-ups.
+TEST_F(LevelUpTest, AStoredLevelAtTheIntLimitPlaysAsTheHighestLevel) {
+  OpenArena();
+  Preferences::SetInt("PlayerLevel", INT_MAX);
+  Preferences::SetInt("PlayerCurrentXp", INT_MAX);
+  controller->StartGameplay(1);
+  EXPECT_EQ(Player().LengthScore(), 80 + PlayerData::MaxPlayerLevel / 5 * 10);
+  controller->FinishGameplay();
+  LevelGameplayData match;
+  match.MainPlayerScoreStats.EarnedXp = 500;
+  controller->SetLatestGameplayData(match);
+  XpEarnProcessCompleteResult result;
+  controller->OnXpEarnProcessCompleted.Add(this, [&](const auto& completed) { result = completed; });
+  controller->ProcessXpEarn(false);
+  EXPECT_TRUE(result.LevelUps.empty());
+  EXPECT_EQ(PlayerData::PlayerLevel(), PlayerData::MaxPlayerLevel);
+  EXPECT_EQ(controller->GetXpManager().CurrentPlayerXp(),
+            controller->GetXpManager().CurrentLevelXpRequirement() - 1);
+  log.Clear();
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
+#include <climits>
+
 #include "game/progress/progress_test.h"
 
 namespace voravelle {
 namespace {
 
 using engine::Preferences;
+using namespace testing;
 using PlayerDataTest = ProgressTest;
 
 TEST_F(PlayerDataTest, AFreshInstallationHasTheDefaultsAndWritesOnlyTheMigrationFlag) {
@@ -28,9 +31,15 @@ TEST_F(PlayerDataTest, CoinsFollowTheRemoteDefaultUntilFirstWritten) {
 }
 
 TEST_F(PlayerDataTest, TheNicknameIsTrimmedAndAnEmptyOneIgnored) {
-  PlayerData::SetNickname("  Pip Squeak ");
-  PlayerData::SetNickname("");
-  EXPECT_EQ(PlayerData::Nickname(), "Pip Squeak");
+  // Tab, no-break space, ideographic space, narrow no-break space, line separator.
+  for (const char* padded : {"  Pip Squeak ", "\tPip Squeak\u00A0", "\u3000\u00A0Pip Squeak\u202F\u2028"}) {
+    PlayerData::SetNickname(padded);
+    PlayerData::SetNickname("");
+    EXPECT_EQ(PlayerData::Nickname(), "Pip Squeak") << padded;
+  }
+  // Within a name, and at its ends when they are not white space, they stay.
+  PlayerData::SetNickname("\u00A0Pip\u00A0Squeak\u00C0");
+  EXPECT_EQ(PlayerData::Nickname(), "Pip\u00A0Squeak\u00C0");
 
   PlayerData::SetNickname("  ");
   EXPECT_EQ(PlayerData::Nickname(), "");
@@ -77,6 +86,51 @@ TEST_F(PlayerDataTest, AnOlderSelectionWithoutATypeIsAStandardSkin) {
     PlayerData::Initialize();
     EXPECT_EQ(PlayerData::SelectedSkinID(), expected);
   }
+}
+
+// A level of a million would start a snake longer than the arena, and one at the int limit would never
+// finish counting its level-ups.
+TEST_F(PlayerDataTest, AStoredNumberBeyondWhatTheGameHoldsIsBroughtInOnceWithAnErrorNamingTheKey) {
+  const struct {
+    const char* key;
+    int stored, held;
+    int (*read)();
+  } cases[] = {
+      {"PlayerLevel", INT_MAX, PlayerData::MaxPlayerLevel, PlayerData::PlayerLevel},
+      {"PlayerLevel", 1'000'000, PlayerData::MaxPlayerLevel, PlayerData::PlayerLevel},
+      {"PlayerLevel", -3, 1, PlayerData::PlayerLevel},
+      {"PlayerCurrentXp", -40, 0, PlayerData::PlayerCurrentXp},
+      {"OwnedCoin", -250, 0, PlayerData::OwnedCoin},
+      {"OwnedGhostBoosterCount", -1, 0, PlayerData::OwnedGhostBoosterCount},
+      {"OwnedDoubleGrowBoosterCount", INT_MAX, PlayerData::MaxBoosterCount,
+       PlayerData::OwnedDoubleGrowBoosterCount},
+  };
+  for (const auto& [key, stored, held, read] : cases) {
+    log.Clear();
+    Preferences::SetInt(key, stored);
+    EXPECT_EQ(read(), held) << key << " " << stored;
+    EXPECT_EQ(read(), held) << key << " " << stored;
+    EXPECT_EQ(Preferences::GetInt(key), held) << key << " " << stored;
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(key))) << key << " " << stored;
+  }
+  log.Clear();
+  for (const auto& [key, stored, held, read] : cases) {
+    Preferences::SetInt(key, held);
+    EXPECT_EQ(read(), held) << key;
+  }
+  EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(PlayerDataTest, TheOlderReleasesNumbersAreBroughtInWhereTheyAreCopied) {
+  Preferences::SetInt("currentXpLevel", INT_MAX);
+  Preferences::SetInt("coinCountPlayerHas", -9);
+  Preferences::SetInt("ghostBoosterYouHave", -2);
+  PlayerData::Initialize();
+  EXPECT_EQ(Preferences::GetInt("PlayerLevel"), PlayerData::MaxPlayerLevel);
+  EXPECT_EQ(Preferences::GetInt("OwnedCoin"), 0);
+  EXPECT_EQ(Preferences::GetInt("OwnedGhostBoosterCount"), 0);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("PlayerLevel"), HasSubstr("OwnedCoin"),
+                                        HasSubstr("OwnedGhostBoosterCount")));
 }
 
 }  // namespace

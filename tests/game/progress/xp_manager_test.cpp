@@ -62,6 +62,24 @@ TEST_F(XpManagerTest, OneGrantCanRaiseSeveralLevelsAndKeepsTheRest) {
   EXPECT_EQ(xp.EarnXp(243).EndingLevel, 5);
 }
 
+// More than a level's requirement is never earned within it; a stored amount at the int limit would grant
+// thousands of levels at once.
+TEST_F(XpManagerTest, StoredExperienceIsHeldWithinItsLevelAndTheHighestLevelFillsUp) {
+  UseTable("100\n100\n150\n200");
+  xp.Initialize();
+  engine::Preferences::SetInt("PlayerCurrentXp", INT_MAX);
+  EXPECT_EQ(xp.CurrentPlayerXp(), 99);
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("PlayerCurrentXp")));
+  EXPECT_EQ(xp.EarnXp(1).EndingLevel, 2);
+
+  PlayerData::SetPlayerLevel(PlayerData::MaxPlayerLevel - 1);
+  const int highest = xp.GetRequiredXpForLevel(PlayerData::MaxPlayerLevel) - 1;
+  const XpEarnResult result = xp.EarnXp(INT_MAX);
+  EXPECT_EQ(std::tie(result.EndingLevel, result.EndingXp), std::tie(PlayerData::MaxPlayerLevel, highest));
+  EXPECT_EQ(xp.EarnXp(50).EndingXp, highest);
+  EXPECT_EQ(log.Errors().size(), 1u);
+}
+
 TEST_F(XpManagerTest, AResultNamesTheHighestVeteranLevelReachedAndTheNext) {
   const struct {
     int from, to, reached, next;

@@ -41,6 +41,10 @@ TEST_F(MatchClockTest, ItsLastSecondsPulseInColourAndSizeAndItEndsOnce) {
   clock->timerFormat = CountdownClockExtendedWidget::TimerFormat::SecondTwoDigit;
   clock->StartCountdown(10);
 
+  // Shown whole at once, for a start that comes after the clock's late update in its frame.
+  EXPECT_EQ(text.GetText(), "10");
+  EXPECT_EQ(image.FillAmount(), 1);
+
   // Before the warning: the time, the fill and the plain look.
   Wait(5);
   EXPECT_EQ(text.GetText(), "05");

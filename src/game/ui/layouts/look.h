@@ -25,6 +25,10 @@ inline constexpr engine::Color Gold = engine::Color::Rgb(0xFFE45C);
 // Explanations on a panel.
 inline constexpr engine::Color Soft = engine::Color::Rgb(0xD9D0FF);
 
+// The widest that the player's name may be, in ems and in capitals, as the snakes show names: the name
+// field takes no more, and a scoreboard line and the label over a snake show that much whole.
+inline constexpr float NameWidth = 11;
+
 // What a control does decides its colour: green plays or goes on, yellow costs coins, pink shows an ad, blue
 // and purple lead somewhere, red closes, grey declines or is locked.
 enum class Hue { Green, Yellow, Pink, Blue, Purple, Red, Grey };

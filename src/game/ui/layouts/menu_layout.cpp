@@ -1,3 +1,5 @@
+#include "engine/core/strings.h"
+#include "engine/ui/text_layout.h"
 #include "game/ui/layouts/menu_layouts.h"
 #include "game/ui/layouts/timed_mode_layout.h"
 #include "game/ui/panels/menu_panel.h"
@@ -50,11 +52,16 @@ void AddMiddleColumn(MenuPanel& menu) {
   best.label.GetRect().SetSizeDelta({-220, 0});
   menu.bestScoreText = &best.label;
 
-  TextField& nickname =
-      ui::MakeTextField(menu, "MenuPanel/nicknameInputField", At(align::Center, {0, -50}, {560, 96}),
-                        Art("field"), "Nickname", {.size = 44, .color = Ink});
-  // Clear of the pencil.
-  RectTransform::Of(*nickname.label->Object().Parent()).SetSizeDelta({-170, 0});
+  // Wide enough for the longest name whole, in capitals, so that it neither scrolls nor shrinks.
+  constexpr float NameSize = 40;
+  constexpr float PencilRoom = 90;
+  TextField& nickname = ui::MakeTextField(
+      menu, "MenuPanel/nicknameInputField",
+      At(align::Center, {0, -50}, {NameWidth * NameSize + 2 * PencilRoom + 2 * NameSize, 96}), Art("field"),
+      "Nickname", {.size = NameSize, .color = Ink});
+  nickname.fits = [](std::string_view name) { return MeasureLine(ToUpper(name)) <= NameWidth; };
+  // Clear of the pencil, and centred in the field.
+  RectTransform::Of(*nickname.label->Object().Parent()).SetSizeDelta({-2 * PencilRoom, 0});
   MakeIcon(nickname, "Pencil", align::Right, {-20, 0}, 60, "icon_pencil");
   menu.nicknameInputField = &nickname;
 

@@ -142,7 +142,7 @@ RevivePopup& BuildRevivePopup(Parent parent) {
   BuildOffers<Button>(popup, window, 196);
   popup.noThanksButton =
       &look::MakeButton(window, "RevivePopup/noThanksButton", At(align::Bottom, {0, 68}, {460, 112}),
-                        Hue::Grey, "icon_revive", "NO THANKS")
+                        Hue::Grey, "icon_close", "NO THANKS")
            .button;
   return popup;
 }

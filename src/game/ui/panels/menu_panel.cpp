@@ -158,8 +158,8 @@ void MenuPanel::ShowBoosterCounts() {
 }
 
 void MenuPanel::ShowXp() {
-  xpProgressWidget->SetXpValues(PlayerData::PlayerCurrentXp(),
-                                GetGameplayController().GetXpManager().CurrentLevelXpRequirement());
+  const XpManager& xp = GetGameplayController().GetXpManager();
+  xpProgressWidget->SetXpValues(xp.CurrentPlayerXp(), xp.CurrentLevelXpRequirement());
 }
 
 void MenuPanel::ShowRewardedOffers(bool isAdLoaded) {

@@ -20,6 +20,10 @@ void CountdownClockExtendedWidget::StartCountdown(float durationInSeconds) {
   _isCountdownActive = true;
   _preFormatedTotalSeconds = -1;
   _countdownFinishTime = Time::GameTime() + durationInSeconds;
+  // A start late in a frame, after this clock's own late update, is drawn in that frame.
+  fillImage->SetFillAmount(durationInSeconds > 0 ? 1 : 0);
+  Format(_timeLeftClamped);
+  Warn(_timeLeftClamped);
 }
 
 void CountdownClockExtendedWidget::LateUpdate() {

@@ -29,7 +29,7 @@ class CountdownClockExtendedWidget final : public engine::UiComponent {
   // Once, in the late update in which the time is up.
   engine::Event<> OnCountdownFinished;
 
-  // Starts afresh, also while it runs. What is shown follows in the next late update.
+  // Starts afresh, also while it runs, and shows the whole time at once.
   void StartCountdown(float durationInSeconds);
 
   bool IsCountdownActive() const { return _isCountdownActive; }
