@@ -93,7 +93,8 @@ TEST_F(SdkLogTest, ADummysLineGivesTheTextOfEveryArgument) {
 TEST_F(SdkLogTest, AJsonValueIsWrittenAsItsText) {
   using engine::Json;
   const std::pair<Json, const char*> cases[] = {
-      {{{"deep_link_sub10", "inviter"}, {"is_deferred", false}}, R"({"deep_link_sub10":"inviter","is_deferred":false})"},
+      {{{"deep_link_sub10", "inviter"}, {"is_deferred", false}},
+       R"({"deep_link_sub10":"inviter","is_deferred":false})"},
       {Json::array({1, "a", nullptr}), R"([1,"a",null])"},
       {"plain", "plain"},
       {2.5, "2.5"},
