@@ -132,8 +132,9 @@ void SaveManager::Write(const SaveType& type, const FieldNames* only, bool isAsy
   if (!entry.store) {
     // Without an open book nothing is saved at all, and a class without members has no record.
     if (Book().IsOpen() && !type.definition.members.empty()) {
-      SDKLog::Error({"Attempted to write to local file but failed because file is null. Class : {}", "SaveClass"},
-                    type.definition.name);
+      SDKLog::Error(
+          {"Attempted to write to local file but failed because file is null. Class : {}", "SaveClass"},
+          type.definition.name);
     }
     return;
   }

@@ -65,6 +65,12 @@ TEST_F(SdkLogTest, EachLevelLetsThroughItselfAndWhatIsGraver) {
   }
 }
 
+TEST_F(SdkLogTest, AnExceptionIsWrittenAsItStandsAndAnythingElseAsAnEmptyOne) {
+  SDKLog::Exception(std::runtime_error("disk full"), "SaveClass");
+  SDKLog::Exception(std::string("not an exception"));
+  EXPECT_THAT(log.Errors(), ElementsAre("disk full", ""));
+}
+
 TEST_F(SdkLogTest, ALiveAppLogsErrorsOnlyUnlessForced) {
   SDKLog::SetLiveAppCheck([] { return true; });
   SDKLog::SetLogLevel(LogLevel::Debug, false);
