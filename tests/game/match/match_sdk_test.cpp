@@ -4,7 +4,7 @@
 #include "game/match/timed_game_mode.h"
 #include "sdk/core/ads/ad_manager.h"
 #include "sdk/core/ads/dummy_ad_platform.h"
-#include "sdk/core/analytics/analytics_platform_base.h"
+#include "sdk/core/analytics/dummy_analytics_platform.h"
 #include "sdk/core/audio_ads/audio_ad_manager.h"
 #include "support/game/arena_test.h"
 #include "support/sdk/sdk_test.h"
@@ -18,9 +18,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Keeps the game's events, whose names start with a capital, and leaves out the SDK's own.
-struct EventRecorder : AnalyticsPlatformBase {
+struct EventRecorder : DummyAnalyticsPlatform {
   EventRecorder(SdkContext& context, std::vector<std::string>& recorded)
-      : AnalyticsPlatformBase(context, AnalyticPlatform::Firebase), events(recorded) {}
+      : DummyAnalyticsPlatform(context, AnalyticPlatform::Firebase), events(recorded) {}
 
   void Initialize(UnifiedConsentStatus) override { InitializeFinished(); }
   void LogGenericEvent(const std::string& key) override { LogGenericEventWithParams(key, {}); }

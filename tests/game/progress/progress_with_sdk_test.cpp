@@ -8,6 +8,7 @@
 #include "sdk/core/ads/ad_manager.h"
 #include "sdk/core/ads/dummy_ad_platform.h"
 #include "sdk/core/analytics/analytics_manager.h"
+#include "sdk/core/analytics/dummy_analytics_platform.h"
 #include "support/sdk/sdk_test.h"
 
 namespace voravelle {
@@ -20,10 +21,10 @@ using testing::Pair;
 
 using Reports = std::vector<std::pair<std::string, AnalyticsParams>>;
 
-class RecordedAnalytics final : public AnalyticsPlatformBase {
+class RecordedAnalytics final : public DummyAnalyticsPlatform {
  public:
   RecordedAnalytics(SdkContext& context, Reports& reports)
-      : AnalyticsPlatformBase(context, AnalyticPlatform::Firebase), _reports(reports) {}
+      : DummyAnalyticsPlatform(context, AnalyticPlatform::Firebase), _reports(reports) {}
 
   void Initialize(UnifiedConsentStatus) override { InitializeFinished(); }
   void LogGenericEvent(const std::string& key) override { _reports.push_back({key, {}}); }

@@ -1,6 +1,5 @@
 // One analytics service. The manager sends it reports only after it has called InitializeFinished. A
-// platform overrides the reports that its service has a use for; the others are accepted and ignored.
-// Main thread only.
+// platform answers every report, if only by ignoring it in so many words. Main thread only.
 #pragma once
 
 #include <initializer_list>
@@ -13,7 +12,107 @@
 #include "sdk/core/ad_records/audio_ad_records.h"
 #include "sdk/core/analytics/analytics_values.h"
 #include "sdk/core/common/platform_base.h"
+#include "sdk/core/common/platform_operations.h"
 #include "sdk/core/log/sdk_log.h"
+
+// Every report of the service, in its order, as rows X(result type, name, (parameters), (arguments)) of
+// platform_operations.h. None has a default, so that an adapter that leaves one out does not compile.
+#define VANTOREL_ANALYTICS_REPORTS(X)                                                                     \
+  X(void, SetUserId, (const std::string& userId), (userId))                                               \
+  X(void, SetUserProperty, (const std::string& name, const std::string& value), (name, value))            \
+  X(void, LogGenericEvent, (const std::string& key), (key))                                               \
+  X(void, LogGenericEventWithValue,                                                                       \
+    (const std::string& key, float value, const AnalyticsParams& parameters), (key, value, parameters))   \
+  X(void, LogGenericEventWithParams, (const std::string& key, const AnalyticsParams& parameters),         \
+    (key, parameters))                                                                                    \
+  X(void, LogLevelEvent,                                                                                  \
+    (int levelProgressIndex, const std::string& levelId, const std::string& levelSessionId,               \
+     LevelStatus status, std::optional<float> time, const AnalyticsParams& parameters),                   \
+    (levelProgressIndex, levelId, levelSessionId, status, time, parameters))                              \
+  X(void, LogBannerAdLoadRequestedEvent, (const std::string& adPlatformID, const std::string& adUnitID),  \
+    (adPlatformID, adUnitID))                                                                             \
+  X(void, LogBannerAdLoadedEvent, (const std::string& adPlatformID, const std::string& adUnitID),         \
+    (adPlatformID, adUnitID))                                                                             \
+  X(void, LogBannerAdShownEvent, (const std::string& adPlatformID, const std::string& adUnitID),          \
+    (adPlatformID, adUnitID))                                                                             \
+  X(void, LogBannerAdClickedEvent, (const std::string& adPlatformID, const std::string& adUnitID),        \
+    (adPlatformID, adUnitID))                                                                             \
+  X(void, LogBannerAdImpressionEvent,                                                                     \
+    (const std::string& adPlatformID, const std::string& adUnitID, const std::string& gameScreen,         \
+     const AdInfo& info),                                                                                 \
+    (adPlatformID, adUnitID, gameScreen, info))                                                           \
+  X(void, LogInterstitialAdLoadRequestedEvent, (), ())                                                    \
+  X(void, LogInterstitialAdLoadedSuccessEvent, (const AdSuccessEvent& event), (event))                    \
+  X(void, LogInterstitialAdLoadedFailEvent, (const AdErrorEvent& event), (event))                         \
+  X(void, LogInterstitialAdShownEvent, (const AdSuccessEvent& event), (event))                            \
+  X(void, LogInterstitialAdOpenedEvent, (const AdSuccessEvent& event), (event))                           \
+  X(void, LogInterstitialAdShowFailedEvent, (const AdErrorEvent& event), (event))                         \
+  X(void, LogInterstitialAdClickedEvent, (const AdSuccessEvent& event), (event))                          \
+  X(void, LogInterstitialClosedSuccessEvent, (const AdSuccessEvent& event), (event))                      \
+  X(void, LogInterstitialClosedFailEvent, (const AdErrorEvent& event), (event))                           \
+  X(void, LogInterstitialMissedOpportunityEvent, (const AdErrorEvent& event), (event))                    \
+  X(void, LogInterstitialAdImpressionEvent, (const AdSuccessEvent& event, const AdInfo& info),            \
+    (event, info))                                                                                        \
+  X(void, LogInterstitialAdImpressionSuccessEvent, (const AdSuccessEvent& event, const AdInfo& info),     \
+    (event, info))                                                                                        \
+  X(void, LogRewardedAdLoadRequestedEvent, (), ())                                                        \
+  X(void, LogRewardedAdLoadedSuccessEvent, (const AdSuccessEvent& event), (event))                        \
+  X(void, LogRewardedAdLoadedFailEvent, (const AdErrorEvent& event), (event))                             \
+  X(void, LogRewardedAdShownEvent, (const AdSuccessEvent& event), (event))                                \
+  X(void, LogRewardedAdOpenedEvent, (const AdSuccessEvent& event), (event))                               \
+  X(void, LogRewardedAdShowFailedEvent, (const AdErrorEvent& event), (event))                             \
+  X(void, LogRewardedAdClickedEvent, (const AdSuccessEvent& event), (event))                              \
+  X(void, LogRewardedAdClosedSuccessEvent, (const AdSuccessEvent& event), (event))                        \
+  X(void, LogRewardedAdClosedFailEvent, (const AdErrorEvent& event), (event))                             \
+  X(void, LogRewardedAdRewardEarnedEvent, (const AdSuccessEvent& event), (event))                         \
+  X(void, LogRewardedMissedOpportunityEvent,                                                              \
+    (const std::string& adPlatformID, const std::string& adUnitID, const std::string& adOrigin),          \
+    (adPlatformID, adUnitID, adOrigin))                                                                   \
+  X(void, LogRewardedAdImpressionEvent, (const AdSuccessEvent& event, const AdInfo& info), (event, info)) \
+  X(void, LogRewardedAdImpressionSuccessEvent, (const AdSuccessEvent& event, const AdInfo& info),         \
+    (event, info))                                                                                        \
+  X(void, LogAppOpenAdLoadRequestedEvent, (), ())                                                         \
+  X(void, LogAppOpenAdLoadedSuccessEvent, (const AdSuccessEvent& event), (event))                         \
+  X(void, LogAppOpenAdLoadedFailEvent, (const AdErrorEvent& event), (event))                              \
+  X(void, LogAppOpenAdShownEvent, (const AdSuccessEvent& event), (event))                                 \
+  X(void, LogAppOpenAdOpenedEvent, (const AdSuccessEvent& event), (event))                                \
+  X(void, LogAppOpenAdShowFailedEvent, (const AdErrorEvent& event), (event))                              \
+  X(void, LogAppOpenAdClickedEvent, (const AdSuccessEvent& event), (event))                               \
+  X(void, LogAppOpenAdClosedSuccessEvent, (const AdSuccessEvent& event), (event))                         \
+  X(void, LogAppOpenAdClosedFailEvent, (const AdErrorEvent& event), (event))                              \
+  X(void, LogAppOpenAdMissedOpportunityEvent,                                                             \
+    (const std::string& adPlatformID, const std::string& adUnitID, const std::string& adOrigin),          \
+    (adPlatformID, adUnitID, adOrigin))                                                                   \
+  X(void, LogAppOpenAdImpressionEvent, (const AdSuccessEvent& event, const AdInfo& info), (event, info))  \
+  X(void, LogAppOpenAdImpressionSuccessEvent, (const AdSuccessEvent& event, const AdInfo& info),          \
+    (event, info))                                                                                        \
+  X(void, LogNativeAdImpressionEarned, (const std::string& platformId, const std::string& channel),       \
+    (platformId, channel))                                                                                \
+  X(void, LogNativeAdPlaybackStarted, (const std::string& platformId, const std::string& channel),        \
+    (platformId, channel))                                                                                \
+  X(void, LogNativeAdReady, (const std::string& platformId), (platformId))                                \
+  X(void, LogNativeAdFailed, (const std::string& platformId, const std::string& message),                 \
+    (platformId, message))                                                                                \
+  X(void, LogPurchaseEvent,                                                                               \
+    (const std::string& productName, const std::string& productId, const std::string& productType,        \
+     const std::string& receiptInfo, const std::string& validatedReceiptInfo, double price,               \
+     const std::string& localCurrency, double localPrice, const std::string& gameScreen,                  \
+     std::optional<bool> duplicateReceipt),                                                               \
+    (productName, productId, productType, receiptInfo, validatedReceiptInfo, price, localCurrency,        \
+     localPrice, gameScreen, duplicateReceipt))                                                           \
+  X(void, LogAudioAdMissedOpportunityEvent,                                                               \
+    (const std::string& adOrigin, const std::string& gameScreen, AudioAdFormat format,                    \
+     const std::string& network, const std::string& placementId, const std::string& reason),              \
+    (adOrigin, gameScreen, format, network, placementId, reason))                                         \
+  X(void, LogAudioAdCompletedSuccess,                                                                     \
+    (const std::string& adOrigin, const std::string& gameScreen, AudioAdFormat format,                    \
+     const std::string& network, const std::string& placementId, const AudioAdInfo& info),                \
+    (adOrigin, gameScreen, format, network, placementId, info))                                           \
+  X(void, LogAudioAdCompletedFail,                                                                        \
+    (const std::string& adOrigin, const std::string& gameScreen, AudioAdFormat format,                    \
+     const std::string& network, const std::string& placementId, AudioAdPlaybackResult result,            \
+     const AudioAdInfo& info),                                                                            \
+    (adOrigin, gameScreen, format, network, placementId, result, info))
 
 namespace vantorel::sdk {
 
@@ -55,138 +154,9 @@ class AnalyticsPlatformBase : public PlatformBase {
 
   // These four may come before the platform is ready.
   virtual void Initialize(UnifiedConsentStatus status) = 0;
-  virtual void DataSharableChanged(UnifiedConsentStatus status) { Ignore(__func__, status); }
+  virtual void DataSharableChanged(UnifiedConsentStatus /*status*/) {}
   virtual void OnApplicationPause(bool /*pause*/) {}
-  virtual void SetUserId(const std::string& userId) { Ignore(__func__, userId); }
-
-  virtual void SetUserProperty(const std::string& name, const std::string& value) {
-    Ignore(__func__, name, value);
-  }
-  virtual void LogGenericEvent(const std::string& key) { Ignore(__func__, key); }
-  virtual void LogGenericEventWithValue(const std::string& key, float value,
-                                        const AnalyticsParams& parameters) {
-    Ignore(__func__, key, value, parameters);
-  }
-  virtual void LogGenericEventWithParams(const std::string& key, const AnalyticsParams& parameters) {
-    Ignore(__func__, key, parameters);
-  }
-  virtual void LogLevelEvent(int levelProgressIndex, const std::string& levelId,
-                             const std::string& levelSessionId, LevelStatus status, std::optional<float> time,
-                             const AnalyticsParams& parameters) {
-    Ignore(__func__, levelProgressIndex, levelId, levelSessionId, status, time, parameters);
-  }
-
-  virtual void LogBannerAdLoadRequestedEvent(const std::string& adPlatformID, const std::string& adUnitID) {
-    Ignore(__func__, adPlatformID, adUnitID);
-  }
-  virtual void LogBannerAdLoadedEvent(const std::string& adPlatformID, const std::string& adUnitID) {
-    Ignore(__func__, adPlatformID, adUnitID);
-  }
-  virtual void LogBannerAdShownEvent(const std::string& adPlatformID, const std::string& adUnitID) {
-    Ignore(__func__, adPlatformID, adUnitID);
-  }
-  virtual void LogBannerAdClickedEvent(const std::string& adPlatformID, const std::string& adUnitID) {
-    Ignore(__func__, adPlatformID, adUnitID);
-  }
-  virtual void LogBannerAdImpressionEvent(const std::string& adPlatformID, const std::string& adUnitID,
-                                          const std::string& gameScreen, const AdInfo& info) {
-    Ignore(__func__, adPlatformID, adUnitID, gameScreen, info);
-  }
-
-  virtual void LogInterstitialAdLoadRequestedEvent() { Ignore(__func__); }
-  virtual void LogInterstitialAdLoadedSuccessEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialAdLoadedFailEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialAdShownEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialAdOpenedEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialAdShowFailedEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialAdClickedEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialClosedSuccessEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialClosedFailEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialMissedOpportunityEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogInterstitialAdImpressionEvent(const AdSuccessEvent& event, const AdInfo& info) {
-    Ignore(__func__, event, info);
-  }
-  virtual void LogInterstitialAdImpressionSuccessEvent(const AdSuccessEvent& event, const AdInfo& info) {
-    Ignore(__func__, event, info);
-  }
-
-  virtual void LogRewardedAdLoadRequestedEvent() { Ignore(__func__); }
-  virtual void LogRewardedAdLoadedSuccessEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedAdLoadedFailEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedAdShownEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedAdOpenedEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedAdShowFailedEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedAdClickedEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedAdClosedSuccessEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedAdClosedFailEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedAdRewardEarnedEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogRewardedMissedOpportunityEvent(const std::string& adPlatformID, const std::string& adUnitID,
-                                                 const std::string& adOrigin) {
-    Ignore(__func__, adPlatformID, adUnitID, adOrigin);
-  }
-  virtual void LogRewardedAdImpressionEvent(const AdSuccessEvent& event, const AdInfo& info) {
-    Ignore(__func__, event, info);
-  }
-  virtual void LogRewardedAdImpressionSuccessEvent(const AdSuccessEvent& event, const AdInfo& info) {
-    Ignore(__func__, event, info);
-  }
-
-  virtual void LogAppOpenAdLoadRequestedEvent() { Ignore(__func__); }
-  virtual void LogAppOpenAdLoadedSuccessEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogAppOpenAdLoadedFailEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogAppOpenAdShownEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogAppOpenAdOpenedEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogAppOpenAdShowFailedEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogAppOpenAdClickedEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogAppOpenAdClosedSuccessEvent(const AdSuccessEvent& event) { Ignore(__func__, event); }
-  virtual void LogAppOpenAdClosedFailEvent(const AdErrorEvent& event) { Ignore(__func__, event); }
-  virtual void LogAppOpenAdMissedOpportunityEvent(const std::string& adPlatformID,
-                                                  const std::string& adUnitID, const std::string& adOrigin) {
-    Ignore(__func__, adPlatformID, adUnitID, adOrigin);
-  }
-  virtual void LogAppOpenAdImpressionEvent(const AdSuccessEvent& event, const AdInfo& info) {
-    Ignore(__func__, event, info);
-  }
-  virtual void LogAppOpenAdImpressionSuccessEvent(const AdSuccessEvent& event, const AdInfo& info) {
-    Ignore(__func__, event, info);
-  }
-
-  virtual void LogNativeAdImpressionEarned(const std::string& platformId, const std::string& channel) {
-    Ignore(__func__, platformId, channel);
-  }
-  virtual void LogNativeAdPlaybackStarted(const std::string& platformId, const std::string& channel) {
-    Ignore(__func__, platformId, channel);
-  }
-  virtual void LogNativeAdReady(const std::string& platformId) { Ignore(__func__, platformId); }
-  virtual void LogNativeAdFailed(const std::string& platformId, const std::string& message) {
-    Ignore(__func__, platformId, message);
-  }
-
-  virtual void LogPurchaseEvent(const std::string& productName, const std::string& productId,
-                                const std::string& productType, const std::string& receiptInfo,
-                                const std::string& validatedReceiptInfo, double price,
-                                const std::string& localCurrency, double localPrice,
-                                const std::string& gameScreen, std::optional<bool> duplicateReceipt) {
-    Ignore(__func__, productName, productId, productType, receiptInfo, validatedReceiptInfo, price,
-           localCurrency, localPrice, gameScreen, duplicateReceipt);
-  }
-
-  virtual void LogAudioAdMissedOpportunityEvent(const std::string& adOrigin, const std::string& gameScreen,
-                                                AudioAdFormat format, const std::string& network,
-                                                const std::string& placementId, const std::string& reason) {
-    Ignore(__func__, adOrigin, gameScreen, format, network, placementId, reason);
-  }
-  virtual void LogAudioAdCompletedSuccess(const std::string& adOrigin, const std::string& gameScreen,
-                                          AudioAdFormat format, const std::string& network,
-                                          const std::string& placementId, const AudioAdInfo& info) {
-    Ignore(__func__, adOrigin, gameScreen, format, network, placementId, info);
-  }
-  virtual void LogAudioAdCompletedFail(const std::string& adOrigin, const std::string& gameScreen,
-                                       AudioAdFormat format, const std::string& network,
-                                       const std::string& placementId, AudioAdPlaybackResult result,
-                                       const AudioAdInfo& info) {
-    Ignore(__func__, adOrigin, gameScreen, format, network, placementId, result, info);
-  }
+  VANTOREL_ANALYTICS_REPORTS(VANTOREL_ABSTRACT_OPERATION)
 
  protected:
   AnalyticsPlatformBase(SdkContext& context, AnalyticPlatform platformId)
@@ -196,11 +166,6 @@ class AnalyticsPlatformBase : public PlatformBase {
   UnifiedConsentStatus ConsentStatus;
 
  private:
-  template <class... Args>
-  void Ignore(std::string_view operation, const Args&... args) const {
-    if (_platformId == AnalyticPlatform::Dummy) SDKLog::DummyCall(operation, args...);
-  }
-
   AnalyticPlatform _platformId;
 };
 

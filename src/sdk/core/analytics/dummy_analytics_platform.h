@@ -4,16 +4,22 @@
 
 namespace vantorel::sdk {
 
-// Is ready at once. The base class logs each report that this platform ignores, which is all of them.
-class DummyAnalyticsPlatform final : public AnalyticsPlatformBase {
+// Is ready at once, and logs each report that it gets. Tests derive their recorders from it.
+class DummyAnalyticsPlatform : public AnalyticsPlatformBase {
  public:
   explicit DummyAnalyticsPlatform(SdkContext& context)
-      : AnalyticsPlatformBase(context, AnalyticPlatform::Dummy) {}
+      : DummyAnalyticsPlatform(context, AnalyticPlatform::Dummy) {}
 
   void Initialize(UnifiedConsentStatus status) override {
     SDKLog::DummyCall(__func__, status);
     InitializeFinished();
   }
+  void DataSharableChanged(UnifiedConsentStatus status) override { SDKLog::DummyCall(__func__, status); }
+  VANTOREL_ANALYTICS_REPORTS(VANTOREL_DUMMY_OPERATION)
+
+ protected:
+  DummyAnalyticsPlatform(SdkContext& context, AnalyticPlatform platformId)
+      : AnalyticsPlatformBase(context, platformId) {}
 };
 
 }  // namespace vantorel::sdk

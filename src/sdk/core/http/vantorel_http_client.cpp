@@ -55,10 +55,11 @@ struct Exchange {
       response.result = HttpResult::ProtocolError;
       response.error = fmt::format("HTTP status {}", answer.status);
     }
+    // Tagged with the verb, which the line does not otherwise name.
     SDKLog::Write(LogLevel::Warning,
-                  fmt::format("{} request failed. {} - Url : {} - Body : {} - Error message : {}", verb,
-                              NameOf(response.result), shownUrl, body, response.error),
-                  tag);
+                  fmt::format("{} - Url : {} - Body : {} - Error message : {}", NameOf(response.result),
+                              shownUrl, body, response.error),
+                  verb);
     return response;
   }
 

@@ -30,8 +30,8 @@ void SDKLog::SetLogLevel(LogLevel level, bool force) {
   _level = !force && isAppLive && isAppLive() ? LogLevel::Error : level;
 }
 
-void SDKLog::Exception(const std::exception& exception) {
-  if (IsEnabled(LogLevel::Error)) Log::Write(LogSeverity::Error, exception.what());
+void SDKLog::WriteException(std::string_view text) {
+  if (IsEnabled(LogLevel::Error)) Log::Write(LogSeverity::Error, text);
 }
 
 void SDKLog::Editor(std::string_view message, std::string_view tag) {

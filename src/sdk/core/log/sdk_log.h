@@ -11,11 +11,22 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "sdk/core/log/log_level.h"
 #include "sdk/core/text/to_text.h"
 
 namespace vantorel::sdk {
+
+// What a logged exception writes: its own text, and nothing for what is no exception.
+template <class Message>
+std::string_view ExceptionText(const Message& message) {
+  if constexpr (std::is_base_of_v<std::exception, Message>) {
+    return message.what();
+  } else {
+    return "";
+  }
+}
 
 // A message with a place, "{}" or "{0}", for each argument, and its tag.
 template <size_t ArgumentCount>
@@ -58,8 +69,12 @@ class SDKLog {
     if (IsEnabled(LogLevel::Error))
       Write(LogLevel::Error, Fill(message.text, {ToText(args)...}), message.tag);
   }
-  // The exception's own text as an error, without prefix or tag.
-  static void Exception(const std::exception& exception);
+  // The exception's own text as an error, unformatted: neither prefix nor tag. Anything other than an
+  // exception is an empty one, and writes an empty error.
+  template <class Message>
+  static void Exception(const Message& exception, std::string_view /*tag*/ = __builtin_FUNCTION()) {
+    WriteException(ExceptionText(exception));
+  }
   // Written whatever the level.
   static void Editor(std::string_view message, std::string_view tag = __builtin_FUNCTION());
 
@@ -76,6 +91,7 @@ class SDKLog {
   using Texts = std::initializer_list<std::string>;
 
   static std::string Fill(std::string_view text, Texts arguments);
+  static void WriteException(std::string_view text);
   static void WriteDummyCall(std::string_view operation, Texts arguments);
 
   static inline std::atomic<LogLevel> _level = LogLevel::Error;

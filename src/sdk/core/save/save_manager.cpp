@@ -129,7 +129,15 @@ void SaveManager::OnRemoteConfigLoaded() {
 void SaveManager::Write(const SaveType& type, const FieldNames* only, bool isAsync) {
   const SaveBook::Entry& entry = LoadedEntry(type);
   Events().OnBeforeSaveClass.Raise(type);
-  if (!entry.store) return;
+  if (!entry.store) {
+    // Without an open book nothing is saved at all, and a class without members has no record.
+    if (Book().IsOpen() && !type.definition.members.empty()) {
+      SDKLog::Error(
+          {"Attempted to write to local file but failed because file is null. Class : {}", "SaveClass"},
+          type.definition.name);
+    }
+    return;
+  }
 
   PrefDictionary texts = entry.Texts(SaveFieldType::Local, only);
   if (IsRestoring()) {

@@ -13,9 +13,9 @@
 
 namespace vantorel::sdk {
 
-// "True" or "False"; an enumeration's member name; a record's ToString(); "[a, b]" for a list and
-// "[key: value]" for a map; "" for what is null or absent; and "object" for what has no text form, such as
-// a callback.
+// "True" or "False"; an enumeration's member name; a record's ToString(); a JSON value's compact text, but
+// a JSON string's own text; "[a, b]" for a list and "[key: value]" for a map; "" for what is null or
+// absent; and "object" for what has no text form, such as a callback.
 template <class T>
 std::string ToText(const T& value) {
   if constexpr (std::is_same_v<T, bool>) {
@@ -24,6 +24,11 @@ std::string ToText(const T& value) {
     return "";
   } else if constexpr (std::is_pointer_v<T> && std::is_convertible_v<T, std::string_view>) {
     return value ? value : "";
+  } else if constexpr (requires { value.dump(); }) {
+    // Before the conversion to a string, which a JSON value offers but which throws unless it holds one.
+    if (value.is_null()) return "";
+    if (value.is_string()) return value.template get<std::string>();
+    return value.dump(-1, ' ', false, T::error_handler_t::replace);
   } else if constexpr (std::is_constructible_v<std::string, const T&>) {
     return std::string(value);
   } else if constexpr (std::is_arithmetic_v<T>) {
@@ -38,8 +43,6 @@ std::string ToText(const T& value) {
     return value.Format("yyyy-MM-dd HH:mm:ss");
   } else if constexpr (requires { value.ToString(); }) {
     return value.ToString();
-  } else if constexpr (requires { value.dump(); }) {
-    return value.dump(-1, ' ', false, T::error_handler_t::replace);
   } else if constexpr (requires { *value; }) {
     return value ? ToText(*value) : "";
   } else if constexpr (requires { value.valueless_by_exception(); }) {

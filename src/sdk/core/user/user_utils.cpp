@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/scene/waits.h"
 #include "sdk/core/device/phone.h"
 #include "sdk/core/http/vantorel_http_client.h"
@@ -41,14 +42,16 @@ std::optional<VTResponse> ParseLocation(const std::string& body) {
 }
 
 Routine LookUpLocation(Handle<Component> host) {
+  const int64_t startFrame = Time::FrameCount();
   std::optional<VTResponse> location;
-  if (State().locationQueryUrl.empty()) {
-    co_await NextFrame();
-  } else {
+  if (!State().locationQueryUrl.empty()) {
     const auto reply =
         co_await VantorelHttpClient::GetAsync(State().locationQueryUrl, LocationTimeoutSeconds);
     if (reply.result == VantorelHttpClient::Result::Success) location = ParseLocation(reply.response);
   }
+  // A request that fails before it is sent has finished already. Answer no sooner than the next frame, so
+  // that whoever asks in the frame that started the lookup joins it instead of starting another.
+  if (Time::FrameCount() == startFrame) co_await NextFrame();
 
   State().locationStatus = location ? LocationRequestStatus::Success : LocationRequestStatus::Failed;
   const VTResponse result = location.value_or(VTResponse());

@@ -74,6 +74,34 @@ class GameAnalyticsPlatform final : public AnalyticsPlatformBase {
   void LogAppOpenAdMissedOpportunityEvent(const std::string& adPlatformID, const std::string& adUnitID,
                                           const std::string& adOrigin) override;
 
+  // GameAnalytics has no use for impressions, loads, openings, closings and purchases.
+  void LogBannerAdImpressionEvent(const std::string&, const std::string&, const std::string&,
+                                  const AdInfo&) override {}
+  void LogInterstitialAdImpressionEvent(const AdSuccessEvent&, const AdInfo&) override {}
+  void LogInterstitialAdImpressionSuccessEvent(const AdSuccessEvent&, const AdInfo&) override {}
+  void LogRewardedAdImpressionEvent(const AdSuccessEvent&, const AdInfo&) override {}
+  void LogRewardedAdImpressionSuccessEvent(const AdSuccessEvent&, const AdInfo&) override {}
+  void LogAppOpenAdImpressionEvent(const AdSuccessEvent&, const AdInfo&) override {}
+  void LogAppOpenAdImpressionSuccessEvent(const AdSuccessEvent&, const AdInfo&) override {}
+  void LogInterstitialAdLoadedSuccessEvent(const AdSuccessEvent&) override {}
+  void LogInterstitialAdLoadedFailEvent(const AdErrorEvent&) override {}
+  void LogInterstitialAdOpenedEvent(const AdSuccessEvent&) override {}
+  void LogInterstitialClosedSuccessEvent(const AdSuccessEvent&) override {}
+  void LogInterstitialClosedFailEvent(const AdErrorEvent&) override {}
+  void LogRewardedAdLoadedSuccessEvent(const AdSuccessEvent&) override {}
+  void LogRewardedAdLoadedFailEvent(const AdErrorEvent&) override {}
+  void LogRewardedAdOpenedEvent(const AdSuccessEvent&) override {}
+  void LogRewardedAdClosedSuccessEvent(const AdSuccessEvent&) override {}
+  void LogRewardedAdClosedFailEvent(const AdErrorEvent&) override {}
+  void LogAppOpenAdLoadedSuccessEvent(const AdSuccessEvent&) override {}
+  void LogAppOpenAdLoadedFailEvent(const AdErrorEvent&) override {}
+  void LogAppOpenAdOpenedEvent(const AdSuccessEvent&) override {}
+  void LogAppOpenAdClosedSuccessEvent(const AdSuccessEvent&) override {}
+  void LogAppOpenAdClosedFailEvent(const AdErrorEvent&) override {}
+  void LogPurchaseEvent(const std::string&, const std::string&, const std::string&, const std::string&,
+                        const std::string&, double, const std::string&, double, const std::string&,
+                        std::optional<bool>) override {}
+
   void LogNativeAdImpressionEarned(const std::string& platformId, const std::string& channel) override;
   void LogNativeAdPlaybackStarted(const std::string& platformId, const std::string& channel) override;
   void LogNativeAdReady(const std::string& platformId) override;

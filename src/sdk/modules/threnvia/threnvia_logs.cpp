@@ -33,9 +33,8 @@ void ThrenviaLogs::Write(LogLevel level, std::string_view levelText, std::string
   Log::Write(severity, Format(tag, levelText, message));
 }
 
-void ThrenviaLogs::Exception(const std::exception& exception, std::string_view tag) {
-  if (_level.load() < LogLevel::Error) return;
-  Log::Write(LogSeverity::Error, fmt::format("{} | {}", exception.what(), tag));
+void ThrenviaLogs::WriteException(std::string_view text) {
+  if (_level.load() >= LogLevel::Error) Log::Write(LogSeverity::Error, text);
 }
 
 std::string LanguageHelper::Get2LetterISOCode(int language) {

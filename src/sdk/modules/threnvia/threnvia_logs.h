@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/date_time.h"
-#include "sdk/core/log/log_level.h"
+#include "sdk/core/log/sdk_log.h"
 
 namespace vantorel::sdk::threnvia {
 
@@ -53,8 +53,12 @@ class ThrenviaLogs {
   static void Error(const Message& message, std::string_view tag) {
     Write(LogLevel::Error, "ERROR", Text(message), tag);
   }
-  // The exception as it stands, without the line's frame.
-  static void Exception(const std::exception& exception, std::string_view tag);
+  // The exception's own text as an error, unformatted: neither the line's frame nor the tag. Anything other
+  // than an exception is an empty one, and writes an empty error.
+  template <class Message>
+  static void Exception(const Message& exception, std::string_view /*tag*/) {
+    WriteException(sdk::ExceptionText(exception));
+  }
   // Whatever the level.
   template <class Message>
   static void Editor(const Message& message, std::string_view tag) {
@@ -70,6 +74,7 @@ class ThrenviaLogs {
   }
   static void Write(LogLevel level, std::string_view levelText, std::string_view message,
                     std::string_view tag);
+  static void WriteException(std::string_view text);
 
   static inline std::atomic<LogLevel> _level = LogLevel::Error;
   static inline std::atomic<int64_t> _startTicks = 0;

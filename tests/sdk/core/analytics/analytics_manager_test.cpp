@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "sdk/core/analytics/analytics_utils.h"
+#include "sdk/core/analytics/dummy_analytics_platform.h"
 #include "support/sdk/sdk_test.h"
 
 namespace vantorel::test {
@@ -14,9 +15,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // Is ready only when the test says so.
-class SlowPlatform final : public AnalyticsPlatformBase {
+class SlowPlatform final : public DummyAnalyticsPlatform {
  public:
-  SlowPlatform(SdkContext& context, AnalyticPlatform id) : AnalyticsPlatformBase(context, id) {}
+  SlowPlatform(SdkContext& context, AnalyticPlatform id) : DummyAnalyticsPlatform(context, id) {}
   using AnalyticsPlatformBase::InitializeFinished;
 
   std::string UserId() const override { return userId; }

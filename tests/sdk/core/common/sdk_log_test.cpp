@@ -4,7 +4,9 @@
 #include <optional>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/io/json.h"
 #include "engine/scene/waits.h"
 #include "sdk/core/common/consent.h"
 #include "support/engine_test.h"
@@ -63,6 +65,12 @@ TEST_F(SdkLogTest, EachLevelLetsThroughItselfAndWhatIsGraver) {
   }
 }
 
+TEST_F(SdkLogTest, AnExceptionIsWrittenAsItStandsAndAnythingElseAsAnEmptyOne) {
+  SDKLog::Exception(std::runtime_error("disk full"), "SaveClass");
+  SDKLog::Exception(std::string("not an exception"));
+  EXPECT_THAT(log.Errors(), ElementsAre("disk full", ""));
+}
+
 TEST_F(SdkLogTest, ALiveAppLogsErrorsOnlyUnlessForced) {
   SDKLog::SetLiveAppCheck([] { return true; });
   SDKLog::SetLogLevel(LogLevel::Debug, false);
@@ -86,6 +94,24 @@ TEST_F(SdkLogTest, ADummysLineGivesTheTextOfEveryArgument) {
           EndsWith("with [UnifiedConsentStatus] isDataSharable: True, attConsentStatus: NotAvailable, "
                    "cmpConsentResult: [CMPConsentResult] isApplicable: True, isConsentGiven: False "
                    "params. | Initialize")));
+}
+
+TEST_F(SdkLogTest, AJsonValueIsWrittenAsItsText) {
+  using engine::Json;
+  const std::pair<Json, const char*> cases[] = {
+      {{{"deep_link_sub10", "inviter"}, {"is_deferred", false}},
+       R"({"deep_link_sub10":"inviter","is_deferred":false})"},
+      {Json::array({1, "a", nullptr}), R"([1,"a",null])"},
+      {"plain", "plain"},
+      {2.5, "2.5"},
+      {nullptr, ""},
+  };
+  SDKLog::SetLogLevel(LogLevel::Debug, false);
+  for (const auto& [value, text] : cases) {
+    log.Clear();
+    SDKLog::Info("got {}", value);
+    EXPECT_THAT(log.Lines(), ElementsAre(EndsWith(fmt::format("got {} | TestBody", text)))) << value.dump();
+  }
 }
 
 }  // namespace

@@ -220,7 +220,9 @@ TEST_F(SaveManagerTest, WithoutAPlaceForItsStoreTheValuesLiveInMemory) {
   Launch();
   SaveManager::Set(&ScoreSave::Score, 3);
   EXPECT_EQ(Saved<ScoreSave>().Score, 3);
-  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("will not be saved")));
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("will not be saved")));
+  EXPECT_THAT(log.Errors(), Contains(EndsWith("] Attempted to write to local file but failed because file is "
+                                              "null. Class : Test.ScoreSave | SaveClass")));
 }
 
 // The last line that ends with a line break.

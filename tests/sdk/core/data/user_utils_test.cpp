@@ -1,6 +1,7 @@
 #include "data_test.h"
 #include "engine/core/random.h"
 #include "engine/core/secure_random.h"
+#include "engine/io/network.h"
 #include "sdk/core/security/security_utils.h"
 #include "sdk/core/user/key_stores.h"
 #include "sdk/core/user/user_utils_save.h"
@@ -22,15 +23,18 @@ class UserUtilsTest : public DataTest {
     return SecurityUtils::Encrypt(id, settings.Secrets.UserIdHash);
   }
 
-  // The answers to two requests made at once.
+  // The answers to two requests made in one frame, which must share one lookup. The answers outlive the
+  // wait, so that a callback that comes late or twice shows as a failure rather than as a stray write.
   std::vector<std::pair<bool, std::string>> LookUpTwice() {
-    std::vector<std::pair<bool, std::string>> answers;
+    auto answers = std::make_shared<std::vector<std::pair<bool, std::string>>>();
+    const int lookups = log.Count("Sent GET request");
     for (int i = 0; i < 2; ++i) {
       UserUtils::RequestLocationInfo(
-          [&](bool applies, const std::string& country) { answers.emplace_back(applies, country); });
+          [answers](bool applies, const std::string& country) { answers->emplace_back(applies, country); });
     }
-    EXPECT_TRUE(StepInRealTimeUntil([&] { return !answers.empty(); }));
-    return answers;
+    EXPECT_TRUE(StepInRealTimeUntil([&] { return answers->size() >= 2; }));
+    EXPECT_LE(log.Count("Sent GET request") - lookups, 1);
+    return *answers;
   }
 };
 
@@ -147,6 +151,11 @@ TEST_F(UserUtilsTest, TheLookupIsSharedAndRepeatedOnlyAfterAFailure) {
     server.SetReply(reply);
     EXPECT_THAT(LookUpTwice(), ElementsAre(Pair(false, ""), Pair(false, ""))) << reply.body;
   }
+  // A request that fails before it is sent ends the lookup at once, and still only one is made.
+  Network::SetReachability(NetworkReachability::NotReachable);
+  EXPECT_THAT(LookUpTwice(), ElementsAre(Pair(false, ""), Pair(false, "")));
+  Network::SetReachability(NetworkReachability::LocalAreaNetwork);
+
   server.SetReply({200, good});
   for (int i = 0; i < 2; ++i) EXPECT_THAT(LookUpTwice(), ElementsAre(Pair(true, "DE"), Pair(true, "DE")));
   EXPECT_THAT(server.Requests(), SizeIs(failures.size() + 1));

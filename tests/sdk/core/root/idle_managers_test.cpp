@@ -1,3 +1,6 @@
+#include <type_traits>
+
+#include "sdk/core/analytics/analytics_manager.h"
 #include "sdk/core/authentication/authentications_manager.h"
 #include "sdk/core/authentication/dummy_authentication_platform.h"
 #include "sdk/core/backend/backend_service_manager.h"
@@ -16,6 +19,34 @@ namespace {
 using testing::ElementsAre;
 
 using IdleManagersTest = DummyCallsTest;
+
+// Calls the operation with a default value for each parameter.
+template <class... Parameters>
+void CallWithDefaults(AnalyticsPlatformBase& platform,
+                      void (AnalyticsPlatformBase::*operation)(Parameters...)) {
+  (platform.*operation)(std::decay_t<Parameters>()...);
+}
+
+struct StartsAndNothingElse : AnalyticsPlatformBase {
+  void Initialize(UnifiedConsentStatus) override {}
+};
+
+TEST_F(IdleManagersTest, AnAnalyticsPlatformAnswersEveryReportAndTheDummyLogsEach) {
+  EXPECT_TRUE(std::is_abstract_v<StartsAndNothingElse>);
+
+  StartSdk();
+  AnalyticsPlatformBase& dummy = *ZividiruvAVE::Analytics()->GetAnalyticsPlatform(AnalyticPlatform::Dummy);
+  log.Clear();
+  std::vector<std::string> reports;
+#define VANTOREL_CALL_REPORT(Result, Name, Parameters, Arguments) \
+  CallWithDefaults(dummy, &AnalyticsPlatformBase::Name);          \
+  reports.push_back(#Name);
+  VANTOREL_ANALYTICS_REPORTS(VANTOREL_CALL_REPORT)
+#undef VANTOREL_CALL_REPORT
+  for (const std::string& report : reports) {
+    EXPECT_EQ(log.Count("Dummy " + report + " triggered "), 1) << report;
+  }
+}
 
 TEST_F(IdleManagersTest, CallsReachTheDummiesWithTheirArguments) {
   CreateSdk();

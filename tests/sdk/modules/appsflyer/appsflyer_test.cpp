@@ -18,9 +18,11 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class AppsflyerTest : public test::WithUi<test::SdkTest> {
+// At every level: what the platform logs on the way must not change what it does.
+class AppsflyerTest : public test::WithUi<test::SdkTest>, public testing::WithParamInterface<LogLevel> {
  protected:
   AppsflyerTest() {
+    GetSettings().LogLevel = GetParam();
     Install<AppTrackingPlatformBase, AppsflyerAppTrackingPlatform>(ModuleType::AppTracking, "Appsflyer",
                                                                    *service, adRevenue);
   }
@@ -37,6 +39,8 @@ class AppsflyerTest : public test::WithUi<test::SdkTest> {
     Step(10);
   }
 
+  void TearDown() override { EXPECT_EQ(log.Count("Exception"), 0); }
+
   static AppTrackingManager& Tracking() { return *ZividiruvAVE::AppTracking(); }
   std::vector<std::string> Sent(const char* call = "sendEvent", const char* to = "appsflyer") const {
     std::vector<std::string> texts;
@@ -50,7 +54,7 @@ class AppsflyerTest : public test::WithUi<test::SdkTest> {
   std::vector<std::string> links;
 };
 
-TEST_F(AppsflyerTest, StartsInOrderAndKeepsItsKeyOutOfTheJournal) {
+TEST_P(AppsflyerTest, StartsInOrderAndKeepsItsKeyOutOfTheJournal) {
   GetSettings().InviteLinkCustomDomains = {"go.example.com"};
   Launch();
   std::vector<std::string> order = calls.Calls("appsflyer");
@@ -62,8 +66,8 @@ TEST_F(AppsflyerTest, StartsInOrderAndKeepsItsKeyOutOfTheJournal) {
   EXPECT_THAT(Sent("initSDK")[0], testing::Not(testing::HasSubstr(GetSettings().SDKConfigs.AppsflyerDevKey)));
 }
 
-TEST_F(AppsflyerTest, WithoutAKeyItSendsNothing) {
-  GetSettings().LogLevel = LogLevel::Warning;
+TEST_P(AppsflyerTest, WithoutAKeyItSendsNothing) {
+  GetSettings().LogLevel = std::max(GetParam(), LogLevel::Warning);
   for (const auto& [key, name] :
        {std::pair(&SDKConfigs::AppsflyerAndroidAppID, "App Id"), {&SDKConfigs::AppsflyerDevKey, "Dev Key"}}) {
     (GetSettings().SDKConfigs.*key).clear();
@@ -77,7 +81,7 @@ TEST_F(AppsflyerTest, WithoutAKeyItSendsNothing) {
   }
 }
 
-TEST_F(AppsflyerTest, IsToldOfThePanelsAnswerAndOfTheForms) {
+TEST_P(AppsflyerTest, IsToldOfThePanelsAnswerAndOfTheForms) {
   const auto told = [this] {
     const Json consent = calls.Args("appsflyer", "setConsentData").back()[0];
     return std::pair<bool, bool>(consent.at("hasConsentForDataUsage"),
@@ -97,7 +101,7 @@ TEST_F(AppsflyerTest, IsToldOfThePanelsAnswerAndOfTheForms) {
   EXPECT_EQ(told(), std::pair(true, false));
 }
 
-TEST_F(AppsflyerTest, SendsEachMilestoneUnderItsToken) {
+TEST_P(AppsflyerTest, SendsEachMilestoneUnderItsToken) {
   Launch();
   AppTrackingManager& t = Tracking();
   t.TrackInterstitialClickEvent();
@@ -131,7 +135,7 @@ TEST_F(AppsflyerTest, SendsEachMilestoneUnderItsToken) {
                           "audio_rew_imp", "audio_skp_imp", "audio_rew_miss_opp", "audio_skp_miss_opp"));
 }
 
-TEST_F(AppsflyerTest, ReportsRevenueThroughBothChannelsOrNeither) {
+TEST_P(AppsflyerTest, ReportsRevenueThroughBothChannelsOrNeither) {
   Launch();
   EXPECT_THROW(Tracking().TrackAdRevenueEvent("Other", 1, "", "", "", ""), std::invalid_argument);
   Tracking().TrackAdRevenueEvent("IronSource", 0.000124, "Big\tAd Net", "unit-1", "Menu", "Rewarded");
@@ -150,7 +154,7 @@ TEST_F(AppsflyerTest, ReportsRevenueThroughBothChannelsOrNeither) {
                           R"({"ad_type":"Rewarded","ad_unit":"unit-1","placement":"menu"}])"));
 }
 
-TEST_F(AppsflyerTest, ConversionDataBecomeTheRecordAndAreDeliveredAgainOnRequest) {
+TEST_P(AppsflyerTest, ConversionDataBecomeTheRecordAndAreDeliveredAgainOnRequest) {
   Launch(R"({"FailConversionData": true, "ConversionData": {"af_status": "ORGANIC", "campaign": null,
              "adset": "Spring", "adgroup_id": 42, "deep_link_value": "x"}})");
   service->knobs.FailConversionData = false;
@@ -162,7 +166,7 @@ TEST_F(AppsflyerTest, ConversionDataBecomeTheRecordAndAreDeliveredAgainOnRequest
   EXPECT_THAT(links, IsEmpty());
 }
 
-TEST_F(AppsflyerTest, OnlyTheFirstLaunchOfAPaidInstallTakesItsLinkFromTheConversionData) {
+TEST_P(AppsflyerTest, OnlyTheFirstLaunchOfAPaidInstallTakesItsLinkFromTheConversionData) {
   const char* knobs =
       R"({"ConversionData": {"campaign": "C", "deep_link_value": 7, "deep_link_sub10": "friend"}})";
   Launch(knobs);
@@ -173,7 +177,7 @@ TEST_F(AppsflyerTest, OnlyTheFirstLaunchOfAPaidInstallTakesItsLinkFromTheConvers
   EXPECT_THAT(links, IsEmpty());
 }
 
-TEST_F(AppsflyerTest, ADeferredLinkOutranksTheConversionDataAndLaterLinksReplaceIt) {
+TEST_P(AppsflyerTest, ADeferredLinkOutranksTheConversionDataAndLaterLinksReplaceIt) {
   Launch(R"({"DeepLink": {"deep_link_sub10": "friend"}, "DeepLinkIsDeferred": true,
              "ConversionData": {"deep_link_sub10": "other"}})");
   EXPECT_EQ(Tracking().ReferrerId(), "friend");
@@ -194,7 +198,7 @@ TEST_F(AppsflyerTest, ADeferredLinkOutranksTheConversionDataAndLaterLinksReplace
   EXPECT_TRUE(Tracking().IsFoundDeepLinkReferrer() && Tracking().IsDeferredDeepLink());
 }
 
-TEST_F(AppsflyerTest, AnInviteLinkCarriesTheUserAndEncodedParameters) {
+TEST_P(AppsflyerTest, AnInviteLinkCarriesTheUserAndEncodedParameters) {
   Launch();
   EXPECT_EQ(Tracking().GenerateInviteLink("menu"), "");
 
@@ -207,11 +211,16 @@ TEST_F(AppsflyerTest, AnInviteLinkCarriesTheUserAndEncodedParameters) {
       Tracking().GenerateInviteLink("menu", {{"z", "b c"}, {"deep_link_sub10", "x"}, {"a&", "="}});
   EXPECT_EQ(link, "https://go.example.com/abc?deep_link_sub10=" + user + "&z=b%20c&a%26=%3D");
   EXPECT_THAT(announced, ElementsAre(link, user, "menu"));
-  EXPECT_TRUE(log.Contains("Don't use deep_link_sub10 parameter!"));
+  EXPECT_EQ(log.Contains("Don't use deep_link_sub10 parameter!"), GetParam() >= LogLevel::Error);
 
   linkTemplate = "HTTP://example.com";
   EXPECT_EQ(Tracking().GenerateInviteLink("menu"), "http://example.com?deep_link_sub10=" + user);
 }
+
+INSTANTIATE_TEST_SUITE_P(, AppsflyerTest,
+                         testing::Values(LogLevel::None, LogLevel::Error, LogLevel::Warning, LogLevel::Info,
+                                         LogLevel::Debug),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
 }  // namespace vantorel::sdk

@@ -87,6 +87,13 @@ TEST_F(ThrenviaClientTest, InitializeCallsBackOnceTheFetchHasEnded) {
   ThrenviaLogs::SetLogLevel(LogLevel::Error, true);
 }
 
+TEST(ThrenviaLogsTest, AnExceptionIsWrittenAsItStandsAndAnythingElseAsAnEmptyOne) {
+  test::LogCapture log;
+  ThrenviaLogs::Exception(std::runtime_error("disk full"), "CacheEvent");
+  ThrenviaLogs::Exception(std::string("not an exception"), "CacheEvent");
+  EXPECT_THAT(log.Errors(), ElementsAre("disk full", ""));
+}
+
 TEST_F(ThrenviaClientTest, ALiveStoreInstallLogsErrorsOnlyUnlessForced) {
   phone.facts.Installer = "com.android.vending";
   StartSdk();
