@@ -129,9 +129,10 @@ DesktopNotificationService::State& DesktopNotificationService::Loaded() {
   if (_state) return *_state;
   _state = State{};
   _state->permission = _phone.facts.ApiLevel >= 33 ? PhonePermission::NotRequested : PhonePermission::Allowed;
-  const std::optional<std::string> text = ReadFile(StateFile());
-  if (!text) return *_state;
   try {
+    // What is in the file's place may not even be a file.
+    const std::optional<std::string> text = ReadFile(StateFile());
+    if (!text) return *_state;
     const std::optional<Json> json = ParseJson(*text);
     if (!json) throw std::runtime_error("not JSON");
     State read;
