@@ -60,6 +60,10 @@ TEST_F(HttpClientTest, FailuresAreResultsAndTheTokenIsNeverLogged) {
             std::tuple(HttpResult::ProtocolError, "no such page"));
   server.SetReply({.fault = Fault::Hang});
   EXPECT_EQ(Await(Client::GetAsync(url, 1)).result, HttpResult::ConnectionError);
+  LoopbackServer elsewhere;
+  server.SetReply({.status = 302, .headers = {{"Location", elsewhere.Url("/collect")}}});
+  EXPECT_EQ(Await(Client::GetAsync(url)).result, HttpResult::ConnectionError);
+  EXPECT_TRUE(elsewhere.Requests().empty());
 
   CancellationSource source;
   HttpOptions options(60);
@@ -71,7 +75,7 @@ TEST_F(HttpClientTest, FailuresAreResultsAndTheTokenIsNeverLogged) {
             "Canceled request. Url : " + server.Url("/report?a=1&token=***&b=2") + " - Body : ");
 
   EXPECT_THAT(server.Requests().front().target, HasSubstr("token=s3cret"));
-  EXPECT_THAT(log.Warnings(), SizeIs(3));
+  EXPECT_THAT(log.Warnings(), SizeIs(4));
   EXPECT_FALSE(log.Contains("s3cret"));
 }
 
