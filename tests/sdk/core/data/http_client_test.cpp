@@ -58,12 +58,13 @@ TEST_F(HttpClientTest, FailuresAreResultsAndTheTokenIsNeverLogged) {
   const auto missing = Await(Client::GetAsync(url));
   EXPECT_EQ(std::tie(missing.result, missing.response),
             std::tuple(HttpResult::ProtocolError, "no such page"));
-  server.SetReply({.fault = Fault::Hang});
-  EXPECT_EQ(Await(Client::GetAsync(url, 1)).result, HttpResult::ConnectionError);
   LoopbackServer elsewhere;
   server.SetReply({.status = 302, .headers = {{"Location", elsewhere.Url("/collect")}}});
   EXPECT_EQ(Await(Client::GetAsync(url)).result, HttpResult::ConnectionError);
   EXPECT_TRUE(elsewhere.Requests().empty());
+  // The cancellation below needs a request that waits for it.
+  server.SetReply({.fault = Fault::Hang});
+  EXPECT_EQ(Await(Client::GetAsync(url, 1)).result, HttpResult::ConnectionError);
 
   CancellationSource source;
   HttpOptions options(60);
