@@ -13,6 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::HasSubstr;
+using testing::Not;
 
 // A first launch that leaves something in every file: a nickname in the preferences, and a rewarded ad's
 // counters in the SDK's store.
@@ -90,13 +91,13 @@ TEST_F(DamagedDataTest, EachFileInTurnCostsOnlyWhatItHeld) {
       EXPECT_EQ(dump["state"], "Menu");
       EXPECT_EQ(dump["timeScale"], 1.0);
 
-      // An empty database is a new one to the store, and a few bytes of noise may well read as a short
-      // list: neither needs a word.
-      const bool isEmptyStore = damage.name == "emptied" && file.extension() == ".db";
+      // A few bytes of noise may well read as a short list, which needs no word.
       const bool mayReadAsValid = damage.name == "filled with noise" && fs::file_size(Pristine() / file) < 16;
-      if (!isEmptyStore && !mayReadAsValid) {
+      if (!mayReadAsValid) {
         EXPECT_THAT(next.Errors(), HasSubstr(file.filename().string()));
       }
+      // Damage is met where the file is read, not left to the frame's last resort.
+      EXPECT_THAT(next.Errors(), Not(HasSubstr("Exception in")));
       if (file.filename() != "preferences.json") {
         EXPECT_EQ(dump["prefs"]["PlayerNickname"], "Tester");
       }

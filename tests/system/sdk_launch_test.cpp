@@ -79,6 +79,33 @@ TEST_F(SdkLaunchTest, OnDummiesASecondLaunchFindsTheUserAndTheConsent) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(SdkLaunchTest, PreferencesThatWereSetAsideCostNeitherTheUserNorTheConsent) {
+  const char* settings =
+      R"({"ConsentRequirement": "PrivacyPolicy", "packageImportSettings": {"modules": []}})";
+  Launch(settings);
+  playtest->Execute("tap PrivacyPolicyPanel/privacyPanelAcceptButton");
+  playtest->Execute("wait 1");
+  const std::string userId = UserUtils::UserId();
+  const std::string password = UserUtils::UserPassword();
+
+  for (const std::string_view damage : {"", "\x93\x07{noise"}) {
+    playtest.reset();
+    folder.Write("data/preferences.json", damage);
+    log.Clear();
+    Launch(settings);
+    EXPECT_EQ(UserUtils::UserId(), userId);
+    EXPECT_EQ(UserUtils::UserPassword(), password);
+    EXPECT_EQ(ZividiruvAVE::GetDataCollectionManager()->GetGDPRConsentStatus(), GDPRConsentStatus::Accepted);
+    EXPECT_TRUE(ZividiruvAVE::Ads()->IsInitialized());
+    EXPECT_THAT(Buttons(), testing::Not(testing::Contains("PrivacyPolicyPanel/privacyPanelAcceptButton")));
+    EXPECT_THAT(log.Errors(), testing::ElementsAre(HasSubstr("preferences.json")));
+  }
+  const auto isStore = [](const auto& file) { return file.path().extension() == ".db"; };
+  EXPECT_EQ(
+      std::ranges::count_if(std::filesystem::directory_iterator(folder.Path() / "data/SaveStores"), isStore),
+      1);
+}
+
 TEST_F(SdkLaunchTest, OnTheShippedModulesASecondLaunchFindsTheAdsThatWereWatched) {
   const char* settings = R"({"DiscardInterstitialCooldown": true})";
   Launch(settings);

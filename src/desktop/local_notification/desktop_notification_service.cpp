@@ -135,6 +135,7 @@ DesktopNotificationService::State& DesktopNotificationService::Loaded() {
   _state->permission = _phone.facts.ApiLevel >= 33 ? PhonePermission::NotRequested : PhonePermission::Allowed;
   _file = StateFile();
   try {
+    // What is in the file's place may not even be a file.
     const std::optional<std::string> text = ReadFile(_file);
     if (!text) return *_state;
     const std::optional<Json> json = ParseJson(*text);

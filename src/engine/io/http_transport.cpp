@@ -9,6 +9,7 @@
 #include <curl/curl.h>
 #include <fmt/core.h>
 
+#include "engine/core/strings.h"
 #include "engine/io/network.h"
 
 namespace vantorel::engine {
@@ -38,6 +39,23 @@ Outcome OutcomeOf(CURLcode code) {
 
 bool BreaksALine(const std::pair<std::string, std::string>& header) {
   return (header.first + header.second).find_first_of("\r\n") != std::string::npos;
+}
+
+using Url = std::unique_ptr<CURLU, decltype(&curl_url_cleanup)>;
+
+std::string PartOf(const Url& url, CURLUPart part) {
+  char* text = nullptr;
+  if (curl_url_get(url.get(), part, &text, part == CURLUPART_PORT ? CURLU_DEFAULT_PORT : 0) != CURLUE_OK)
+    return "";
+  std::string copy = part == CURLUPART_PORT ? text : ToLower(text);
+  curl_free(text);
+  return copy;
+}
+
+// `name` in lower case.
+bool IsHeader(std::string_view line, std::string_view name) {
+  return line.size() > name.size() && line[name.size()] == ':' &&
+         ToLower(line.substr(0, name.size())) == name;
 }
 
 // One request, from Send until its response is set.
@@ -74,6 +92,8 @@ class Transfer {
         std::lround(std::ceil(std::clamp(_request.timeoutSeconds, 0.0, 86'400.0) * 1000)));
     Set(CURLOPT_WRITEFUNCTION, &Transfer::Receive);
     Set(CURLOPT_WRITEDATA, &_body);
+    Set(CURLOPT_HEADERFUNCTION, &Transfer::ReceiveHeader);
+    Set(CURLOPT_HEADERDATA, this);
     SetMethod();
     for (const auto& [name, value] : _request.headers) {
       _headers = curl_slist_append(_headers, fmt::format("{}: {}", name, value).c_str());
@@ -88,6 +108,9 @@ class Transfer {
   }
 
   void Finish(CURLcode code) {
+    if (_refusedRedirect) {
+      return _promise.SetValue(Failure(Outcome::ConnectionFailed, "Refused a redirect to another server"));
+    }
     if (code != CURLE_OK) return _promise.SetValue(Failure(OutcomeOf(code), curl_easy_strerror(code)));
     long status = 0;
     curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
@@ -120,8 +143,32 @@ class Transfer {
     return count;
   }
 
+  // Sees the headers of every answer on the way, redirects included, before the library acts on them.
+  static size_t ReceiveHeader(char* bytes, size_t, size_t count, void* target) {
+    auto& transfer = *static_cast<Transfer*>(target);
+    const std::string_view line(bytes, count);
+    if (line.starts_with("HTTP/")) {
+      const size_t space = line.find(' ');
+      transfer._status = space == line.npos ? 0 : ParseInt(line.substr(space + 1, 3)).value_or(0);
+    } else if (transfer._status >= 300 && transfer._status < 400 && IsHeader(line, "location") &&
+               !transfer._request.signing) {
+      // To the library, an empty location is no redirect.
+      const std::string_view location = Trim(line.substr(line.find(':') + 1));
+      const char* current = nullptr;
+      curl_easy_getinfo(transfer._easy, CURLINFO_EFFECTIVE_URL, &current);
+      if (!location.empty() && (!current || !MayRedirect(current, location))) {
+        transfer._refusedRedirect = true;
+        return 0;
+      }
+    }
+    return count;
+  }
+
   HttpRequest _request;
   Promise<HttpResponse> _promise;
+  // Of the answer whose headers are arriving.
+  int _status = 0;
+  bool _refusedRedirect = false;
   std::string _body;
   CURLM* _multi = nullptr;
   CURL* _easy = nullptr;
@@ -199,6 +246,20 @@ Future<HttpResponse> HttpTransport::Send(HttpRequest request) {
     return current->_loop->Add(std::move(request));
   }
   return refusal.GetFuture();
+}
+
+bool MayRedirect(std::string_view from, std::string_view location) {
+  const Url origin(curl_url(), curl_url_cleanup);
+  if (curl_url_set(origin.get(), CURLUPART_URL, std::string(from).c_str(), 0) != CURLUE_OK) return false;
+  // Set over the origin, a relative location is resolved against it.
+  const Url target(curl_url_dup(origin.get()), curl_url_cleanup);
+  if (curl_url_set(target.get(), CURLUPART_URL, std::string(location).c_str(), 0) != CURLUE_OK) return false;
+
+  const std::string scheme = PartOf(target, CURLUPART_SCHEME);
+  const bool isWeb = scheme == "https" || (scheme == "http" && PartOf(origin, CURLUPART_SCHEME) == "http");
+  return isWeb && !PartOf(target, CURLUPART_HOST).empty() &&
+         PartOf(target, CURLUPART_HOST) == PartOf(origin, CURLUPART_HOST) &&
+         PartOf(target, CURLUPART_PORT) == PartOf(origin, CURLUPART_PORT);
 }
 
 std::string UrlEncode(std::string_view text) {

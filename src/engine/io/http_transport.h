@@ -1,5 +1,7 @@
-// HTTP and HTTPS, on a thread of its own. Certificates are verified, and no other protocol is spoken, not
-// even after a redirect. The runtime holds the transport; Send is safe from any thread.
+// HTTP and HTTPS, on a thread of its own. Certificates are verified, and no other protocol is spoken. A
+// redirect is followed only while it stays with the server that was asked (see MayRedirect); one that
+// would leave it fails the request, before anything is sent elsewhere. The runtime holds the transport;
+// Send is safe from any thread.
 #pragma once
 
 #include <memory>
@@ -39,7 +41,8 @@ struct HttpResponse {
   enum class Outcome {
     // The server answered, with whatever status.
     Answered,
-    // The network is off, the address is bad, or the connection failed or broke.
+    // The network is off, the address is bad, the connection failed or broke, or the server sent the
+    // request elsewhere.
     ConnectionFailed,
     TimedOut,
     // The answer was malformed, or too large to keep.
@@ -69,6 +72,10 @@ class HttpTransport {
   class Loop;
   std::unique_ptr<Loop> _loop;
 };
+
+// Whether a redirect from `from` to `location` (which may be relative to it) stays with the same host and
+// port, over HTTP or HTTPS, and does not go from HTTPS to HTTP.
+bool MayRedirect(std::string_view from, std::string_view location);
 
 // Percent-encodes all but letters, digits and "-._~", for a key or a value of a query.
 std::string UrlEncode(std::string_view text);

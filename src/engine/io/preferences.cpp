@@ -96,6 +96,8 @@ Preferences::Values Preferences::All() {
   return Current()._values;
 }
 
+bool Preferences::FoundDamaged() { return Current()._foundDamaged; }
+
 void Preferences::SetInt(std::string_view key, int value) { Set(key, value); }
 
 void Preferences::SetFloat(std::string_view key, float value) { Set(key, std::isfinite(value) ? value : 0); }
@@ -140,6 +142,7 @@ void Preferences::Load() {
   try {
     if (const auto text = ReadFile(_file)) _values = Decode(*text);
   } catch (const std::exception& exception) {
+    _foundDamaged = true;
     _mayWrite = SetAside(_file, exception.what());
   }
 }

@@ -34,6 +34,9 @@ class Preferences {
   static std::string GetString(std::string_view key, std::string_view fallback = "");
   static bool HasKey(std::string_view key);
   static Values All();
+  // Whether this launch found a file that it could not read. What the file held is lost to this launch,
+  // which is not the same as never having had it.
+  static bool FoundDamaged();
 
   static void SetInt(std::string_view key, int value);
   // What is not a finite number is stored as 0.
@@ -60,6 +63,7 @@ class Preferences {
   void WriteQueued();
 
   std::filesystem::path _file;
+  bool _foundDamaged = false;
   // False when a file that could not be read is still in the way.
   bool _mayWrite = true;
 

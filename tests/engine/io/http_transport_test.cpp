@@ -46,6 +46,58 @@ TEST_F(HttpTransportTest, ServersThatMisbehaveGiveAnOutcome) {
   }
 }
 
+TEST_F(HttpTransportTest, RedirectsAreFollowedOnlyWhileTheyStayWithTheServer) {
+  test::LoopbackServer elsewhere;
+  const std::string port = server.Url().substr(server.Url().rfind(':') + 1);
+  const std::pair<std::string, bool> cases[] = {
+      {"/next", true},
+      {server.Url("/next"), true},
+      {elsewhere.Url("/next"), false},
+      {"http://localhost:" + port + "/next", false},
+      {"//localhost:" + port + "/next", false},
+      {"http://x@localhost:" + port + "/next", false},
+  };
+  for (const auto& [location, follows] : cases) {
+    SCOPED_TRACE(location);
+    server.SetHandler([&location](const test::LoopbackServer::Request& request) {
+      if (request.path == "/next") return test::LoopbackServer::Reply{.body = "arrived"};
+      return test::LoopbackServer::Reply{.status = 307, .headers = {{"Location", location}}};
+    });
+    const size_t before = server.Requests().size();
+    const HttpResponse response = Fetch({.url = server.Url("/first"), .method = "POST", .body = "secret"});
+    EXPECT_EQ(response.IsSuccess(), follows) << response.error;
+    if (follows) {
+      EXPECT_EQ(response.body, "arrived");
+      EXPECT_EQ(server.Requests().back().body, "secret");
+    } else {
+      EXPECT_EQ(response.outcome, Outcome::ConnectionFailed);
+      EXPECT_EQ(server.Requests().size(), before + 1);
+    }
+  }
+  EXPECT_TRUE(elsewhere.Requests().empty());
+}
+
+TEST(RedirectRuleTest, KeepsTheHostThePortAndHttps) {
+  const std::tuple<std::string_view, std::string_view, bool> cases[] = {
+      {"http://a.example/x/y", "z?q=1", true},
+      {"http://a.example/x", "HTTP://A.EXAMPLE:80/z", true},
+      {"http://a.example:8443/x", "https://a.example:8443/z", true},
+      {"https://a.example/x", "https://a.example:443/z", true},
+      {"http://a.example/x", "https://a.example/z", false},
+      {"https://a.example/x", "http://a.example:443/z", false},
+      {"https://a.example:8443/x", "http://a.example:8443/z", false},
+      {"http://a.example/x", "http://b.example/z", false},
+      {"http://a.example/x", "http://a.example.b.example/z", false},
+      {"http://a.example/x", "http://a.example:81/z", false},
+      {"http://a.example/x", "file:///etc/passwd", false},
+      {"http://a.example/x", "http://[::1]/z", false},
+      {"http://a.example/x", "http://", false},
+  };
+  for (const auto& [from, location, allowed] : cases) {
+    EXPECT_EQ(MayRedirect(from, location), allowed) << from << " to " << location;
+  }
+}
+
 TEST_F(HttpTransportTest, SomeRequestsNeverLeave) {
   EXPECT_EQ(Fetch({.url = "file://" + dataFolder.Write("f", "x").string()}).outcome,
             Outcome::ConnectionFailed);

@@ -52,6 +52,10 @@ SaveStore::SaveStore(const std::filesystem::path& file, const std::string& key) 
     throw SaveStoreError("the encryption key is not hexadecimal digits");
   }
   std::filesystem::create_directories(file.parent_path());
+  // The database would take an empty file for a new one, and its records would be lost without a word.
+  if (std::error_code ignored; std::filesystem::file_size(file, ignored) == 0) {
+    throw UnreadableStoreError("the file is empty");
+  }
   sqlite3* database = nullptr;
   const int status = sqlite3_open(file.c_str(), &database);
   _database.reset(database);

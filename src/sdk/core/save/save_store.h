@@ -17,7 +17,7 @@ class SaveStoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The file is damaged, or was written under another key.
+// The file is damaged or empty, or was written under another key.
 class UnreadableStoreError : public SaveStoreError {
  public:
   using SaveStoreError::SaveStoreError;

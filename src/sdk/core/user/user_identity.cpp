@@ -4,6 +4,7 @@
 
 #include "engine/core/secure_random.h"
 #include "engine/core/strings.h"
+#include "engine/io/preferences.h"
 #include "sdk/core/log/sdk_log.h"
 #include "sdk/core/save/save_manager.h"
 #include "sdk/core/security/security_utils.h"
@@ -126,7 +127,9 @@ std::string UserUtils::ConstantUserId() {
   if (stored.value) return *stored.value;
 
   // The save class's copy is inside the store that is named after the id, so the name is the last copy.
-  std::string id = stored.sawDamage ? SaveManager::LastStoreUserId() : "";
+  // Preferences that had to be set aside held the cloud store's copy: that is damage, not a new install.
+  const bool lostACopy = stored.sawDamage || Preferences::FoundDamaged();
+  std::string id = lostACopy ? SaveManager::LastStoreUserId() : "";
   if (id.empty()) {
     id = SecureRandom::Uuid();
     Saved<UserUtilsSave>().TempUserId = id;

@@ -58,6 +58,11 @@ TEST_F(HttpClientTest, FailuresAreResultsAndTheTokenIsNeverLogged) {
   const auto missing = Await(Client::GetAsync(url));
   EXPECT_EQ(std::tie(missing.result, missing.response),
             std::tuple(HttpResult::ProtocolError, "no such page"));
+  LoopbackServer elsewhere;
+  server.SetReply({.status = 302, .headers = {{"Location", elsewhere.Url("/collect")}}});
+  EXPECT_EQ(Await(Client::GetAsync(url)).result, HttpResult::ConnectionError);
+  EXPECT_TRUE(elsewhere.Requests().empty());
+  // The cancellation below needs a request that waits for it.
   server.SetReply({.fault = Fault::Hang});
   EXPECT_EQ(Await(Client::GetAsync(url, 1)).result, HttpResult::ConnectionError);
 
@@ -71,12 +76,16 @@ TEST_F(HttpClientTest, FailuresAreResultsAndTheTokenIsNeverLogged) {
             "Canceled request. Url : " + server.Url("/report?a=1&token=***&b=2") + " - Body : ");
 
   EXPECT_THAT(server.Requests().front().target, HasSubstr("token=s3cret"));
+<<<<<<< HEAD
   const std::string shown = server.Url("/report?a=1&token=***&b=2");
   EXPECT_THAT(log.Warnings(),
               ElementsAre(EndsWith("] ProtocolError - Url : " + shown +
                                    " - Body :  - Error message : HTTP status 404 | GET"),
                           AllOf(HasSubstr("] ConnectionError - Url : " + shown), EndsWith(" | GET")),
                           EndsWith("] " + canceled.error + " | SendRequestTask")));
+=======
+  EXPECT_THAT(log.Warnings(), SizeIs(4));
+>>>>>>> h/hostile
   EXPECT_FALSE(log.Contains("s3cret"));
 }
 

@@ -191,19 +191,22 @@ TEST_F(SaveManagerTest, NothingCanBeReadFromTheFilesWithoutTheKey) {
   EXPECT_NE(SaveStore(StoreFile(id), settings.Secrets.StoreKey).Find(id + "_Test.ScoreSave_"), nullptr);
 }
 
-TEST_F(SaveManagerTest, AStoreWithAnyPageDamagedIsSetAsideAndTheUserStays) {
+TEST_F(SaveManagerTest, AStoreThatWasEmptiedOrHasAnyPageDamagedIsSetAsideAndTheUserStays) {
   const std::string id = (Launch(), SaveManager::UserId());
   SaveManager::Set(&ScoreSave::Score, 5);
   Quit();
   const std::string sound = *ReadFile(StoreFile(id));
+  std::vector<std::string> damages{""};
   for (size_t offset = 500; offset < sound.size(); offset += 1024) {
-    std::string damaged = sound;
-    damaged[offset] ^= 1;
+    damages.push_back(sound);
+    damages.back()[offset] ^= 1;
+  }
+  for (const std::string& damaged : damages) {
     std::ofstream(StoreFile(id)) << damaged;
     log.Clear();
 
     Launch();
-    EXPECT_THAT(log.Errors(), Contains(HasSubstr(".db.damaged"))) << offset;
+    EXPECT_THAT(log.Errors(), Contains(HasSubstr(".db.damaged"))) << "damage " << &damaged - damages.data();
     EXPECT_EQ(Saved<ScoreSave>().Score, 0);
     EXPECT_EQ(UserUtils::UserId(), id);
     SaveManager::Set(&ScoreSave::Score, 6);

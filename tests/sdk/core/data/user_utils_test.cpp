@@ -122,6 +122,30 @@ TEST_F(UserUtilsTest, ADamagedIdGivesWayToThatOfTheStoreAndNeverReachesAPath) {
   }
 }
 
+TEST_F(UserUtilsTest, PreferencesThatWereSetAsideCostNeitherTheIdNorThePasswordNorTheStore) {
+  Launch();
+  const std::string id = UserUtils::UserId();
+  const std::string password = UserUtils::UserPassword();
+  SaveManager::Set(&ScoreSave::Score, 3);
+  for (const std::string_view damage : {"", "\x93\x07{noise"}) {
+    Quit();
+    dataFolder.Write(Preferences::FileName, damage);
+    log.Clear();
+    Launch();
+    EXPECT_EQ(UserUtils::UserId(), id);
+    EXPECT_EQ(UserUtils::UserPassword(), password);
+    EXPECT_FALSE(UserUtils::IsOldUserUsingTempUserId());
+    EXPECT_EQ(Saved<ScoreSave>().Score, 3);
+    EXPECT_EQ(Preferences::GetString("UserId"), Encrypted(id));
+    EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Preferences::FileName)));
+  }
+  std::vector<std::filesystem::path> stores;
+  for (const auto& file : std::filesystem::directory_iterator(StoreFile(id).parent_path())) {
+    if (file.path().extension() == ".db") stores.push_back(file.path());
+  }
+  EXPECT_THAT(stores, ElementsAre(StoreFile(id)));
+}
+
 TEST_F(UserUtilsTest, TheCloudStoreKeepsEachTypeAndLeavesTheGamesPreferencesAlone) {
   for (const bool backend : {false, true}) {
     Cloud::Initialize(backend, false);
