@@ -76,16 +76,14 @@ TEST_F(HttpClientTest, FailuresAreResultsAndTheTokenIsNeverLogged) {
             "Canceled request. Url : " + server.Url("/report?a=1&token=***&b=2") + " - Body : ");
 
   EXPECT_THAT(server.Requests().front().target, HasSubstr("token=s3cret"));
-<<<<<<< HEAD
   const std::string shown = server.Url("/report?a=1&token=***&b=2");
-  EXPECT_THAT(log.Warnings(),
-              ElementsAre(EndsWith("] ProtocolError - Url : " + shown +
-                                   " - Body :  - Error message : HTTP status 404 | GET"),
-                          AllOf(HasSubstr("] ConnectionError - Url : " + shown), EndsWith(" | GET")),
-                          EndsWith("] " + canceled.error + " | SendRequestTask")));
-=======
-  EXPECT_THAT(log.Warnings(), SizeIs(4));
->>>>>>> h/hostile
+  EXPECT_THAT(
+      log.Warnings(),
+      ElementsAre(
+          EndsWith("] ProtocolError - Url : " + shown + " - Body :  - Error message : HTTP status 404 | GET"),
+          AllOf(HasSubstr("] ConnectionError - Url : " + shown), HasSubstr("redirect"), EndsWith(" | GET")),
+          AllOf(HasSubstr("] ConnectionError - Url : " + shown), EndsWith(" | GET")),
+          EndsWith("] " + canceled.error + " | SendRequestTask")));
   EXPECT_FALSE(log.Contains("s3cret"));
 }
 
