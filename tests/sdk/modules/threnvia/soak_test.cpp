@@ -30,6 +30,9 @@ class FaultyStream {
   std::atomic<int> errors = 0;
   std::atomic<int> expired = 0;
 
+  // Whether every kind of fault has reached the client at least once.
+  bool HasShownEveryFault() const { return refusedRecords > 0 && errors > 0 && expired > 0; }
+
  private:
   LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
     const int turn = ++_turn;
@@ -129,6 +132,11 @@ TEST_F(ThrenviaSoakTest, EveryCachedEventReachesTheStream) {
       ZividiruvAVE::Analytics()->UpdateLevel(1);
     }
   }
+  // A slow machine may have sent too few requests by now for every kind of fault to have come round. While
+  // the cache holds events the client goes on sending; emptying it takes far more requests than the faults'
+  // cycle, so this ends either way.
+  ASSERT_TRUE(
+      StepInRealTimeUntil([&] { return faulty.HasShownEveryFault() || CachedFileCount() == 0; }, 300));
   faulty.faulty = false;
   std::set<int64_t> steps;
   int frames = 0;
