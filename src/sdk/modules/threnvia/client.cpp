@@ -78,40 +78,36 @@ Task<std::optional<Region>> ClientUtils::PingRegionsAsync(AnalyticsConfig config
                                                           CancellationToken token) {
   if (nonce.empty()) co_return std::nullopt;
   std::vector<Future<HttpResponse>> pings;
-  for (const Region& region : config.regions) {
+  // The region of each ping.
+  std::vector<size_t> pinged;
+  for (size_t i = 0; i < config.regions.size(); ++i) {
+    const Region& region = config.regions[i];
     if (!IsPingHost(region.cloudPing)) {
-      const Promise<HttpResponse> refused;
-      refused.SetValue(HttpResponse{.outcome = HttpResponse::Outcome::ConnectionFailed,
-                                    .error = "The ping host \"" + region.cloudPing + "\" is not valid"});
-      pings.push_back(refused.GetFuture());
+      ThrenviaLogs::Warning("The ping host " + Json(region.cloudPing).dump() + " is not valid; skipped",
+                            "PingRegionsAsync");
       continue;
     }
     HttpRequest request{.url = "http://" + region.cloudPing + "/ping?m=" + nonce,
                         .timeoutSeconds = ClientConstants::PING_TIMEOUT_SECONDS,
                         .cancellation = token};
     pings.push_back(HttpTransport::Send(std::move(request)));
+    pinged.push_back(i);
   }
-  size_t winner = pings.size();
-  const auto answered = [&pings, &winner] {
-    for (size_t i = 0; i < pings.size(); ++i) {
-      if (pings[i].IsReady()) {
-        winner = i;
-        return true;
-      }
-    }
-    return pings.empty();
-  };
-  co_await WaitUntil(answered);
-  if (winner == pings.size()) {
+  if (pings.empty()) {
     ThrenviaLogs::Warning(Failure("PingRegionsAsync", "There is no region to ping"), "PingRegionsAsync");
     co_return std::nullopt;
   }
-  const HttpResponse response = pings[winner].Take();
+  std::optional<size_t> winner;
+  co_await WaitUntil([&pings, &winner] {
+    winner = FirstSettled<HttpResponse>(pings);
+    return winner.has_value();
+  });
+  const HttpResponse response = pings[*winner].Take();
   if (response.outcome != HttpResponse::Outcome::Answered) {
     ThrenviaLogs::Warning(Failure("PingRegionsAsync", response.error), "PingRegionsAsync");
-    co_return config.regions.front();
+    co_return config.regions[pinged.front()];
   }
-  const std::string& host = config.regions[winner].cloudPing;
+  const std::string& host = config.regions[pinged[*winner]].cloudPing;
   co_return *std::ranges::find(config.regions, host, &Region::cloudPing);
 }
 

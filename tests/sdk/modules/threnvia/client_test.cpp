@@ -152,6 +152,23 @@ TEST_F(ClientTest, WhenEveryPingFailsTheFirstRegionIsTaken) {
   EXPECT_TRUE(log.Contains("PingRegionsAsync failed -> message : "));
 }
 
+TEST_F(ClientTest, AMalformedPingHostIsSkippedAndNeverWins) {
+  test::ConfigServers servers(2);
+  AnalyticsConfig config = AnalyticsConfig::FromJson(servers.Config());
+  config.regions[0].cloudPing = "127.0.0.1:1/evil?";
+  const auto region = Run(ClientUtils::FindBestRegionAsync(&config));
+  ASSERT_TRUE(region && *region);
+  EXPECT_EQ((*region)->region, "us-east-1");
+  EXPECT_TRUE(log.Contains(R"(The ping host "127.0.0.1:1/evil?" is not valid; skipped)"));
+  EXPECT_FALSE(log.Contains("PingRegionsAsync failed"));
+
+  // With no host left to ping, no region is chosen.
+  config.regions[1].cloudPing = "";
+  const auto none = Run(ClientUtils::FindBestRegionAsync(&config));
+  ASSERT_TRUE(none);
+  EXPECT_EQ(*none, std::nullopt);
+}
+
 TEST_F(ClientTest, InitializationNeedsAConfigurationAndAUsableRegion) {
   test::ConfigServers servers(1);
   const auto start = [&](const Json& config) {
