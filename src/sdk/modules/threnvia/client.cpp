@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/random.h"
+#include "engine/core/secure_random.h"
 #include "engine/io/http_transport.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/waits.h"
@@ -64,7 +64,9 @@ Task<std::optional<AnalyticsConfig>> ClientUtils::FetchAnalyticsConfigAsync(std:
       if (config) co_return config;
       const int most =
           std::min(ClientConstants::TRY_DELAY_MILLIS * (1 << n), ClientConstants::MAX_DELAY_MILLIS);
-      const int wait = Random::Range(static_cast<int>(std::floor(0.9 * most)), most);
+      // From the system's generator: the game's seeded sequence must not depend on when a server answers.
+      const int least = static_cast<int>(std::floor(0.9 * most));
+      const int wait = least + static_cast<int>(SecureRandom::Below(most - least));
       co_await WaitForRealSeconds(wait / 1000.0);
       ++n;
     }
@@ -114,7 +116,7 @@ Task<std::optional<Region>> ClientUtils::PingRegionsAsync(AnalyticsConfig config
 Task<std::optional<Region>> ClientUtils::FindBestRegionAsync(AnalyticsConfig* config) {
   constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::string nonce;
-  for (int i = 0; i < 8; ++i) nonce += Alphabet[Random::Range(0, static_cast<int>(Alphabet.size()))];
+  for (int i = 0; i < 8; ++i) nonce += Alphabet[SecureRandom::Below(Alphabet.size())];
   const CancellationSource source;
   std::optional<Region> region = co_await PingRegionsAsync(*config, nonce, source.Token());
   source.Cancel();
