@@ -27,7 +27,7 @@ using Reply = test::LoopbackServer::Reply;
 constexpr std::string_view Script = R"(
     realtime 4
     tap MenuPanel/playButton
-    realtime 4)";
+    realtime 5)";
 
 class SeededMatchTest : public testing::Test {
  protected:
@@ -40,7 +40,7 @@ class SeededMatchTest : public testing::Test {
     size_t streamRequests = 0;
   };
 
-  // Every server waits that long before it answers. The configuration comes at the third request, and the
+  // Every server waits that long before it answers. The configuration comes at the fourth request, and the
   // identity pool and the stream only ever answer 503, so that the client waits between its tries.
   Played PlayWithServersThatAnswerAfter(std::chrono::milliseconds late, const std::string& name) {
     test::ConfigServers servers(2);
@@ -48,7 +48,7 @@ class SeededMatchTest : public testing::Test {
     int configRequests = 0;
     servers.config.SetHandler([&](const test::LoopbackServer::Request&) {
       std::this_thread::sleep_for(late);
-      return ++configRequests <= 2 ? Reply{.status = 503} : Reply{.body = config};
+      return ++configRequests <= 3 ? Reply{.status = 503} : Reply{.body = config};
     });
     for (auto& ping : servers.pings) {
       ping->SetHandler([late](const test::LoopbackServer::Request&) {
@@ -88,11 +88,13 @@ class SeededMatchTest : public testing::Test {
 };
 
 TEST_F(SeededMatchTest, ServersThatAnswerLaterChangeNothingInTheMatch) {
+  // With the sooner servers the client has its configuration and its region before the menu shows; with the
+  // later ones it still waits between tries, and pings, while the match runs.
   const Played soon = PlayWithServersThatAnswerAfter(std::chrono::milliseconds(20), "soon");
-  const Played late = PlayWithServersThatAnswerAfter(std::chrono::milliseconds(300), "late");
+  const Played late = PlayWithServersThatAnswerAfter(std::chrono::milliseconds(1200), "late");
   // Both runs made the client wait between tries, ping and retry the stream.
   for (const Played* played : {&soon, &late}) {
-    EXPECT_EQ(played->configRequests, 3u);
+    EXPECT_EQ(played->configRequests, 4u);
     EXPECT_EQ(played->pings, 2u);
     EXPECT_GE(played->streamRequests, 2u);
   }
