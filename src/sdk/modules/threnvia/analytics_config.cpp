@@ -1,6 +1,8 @@
 #include "sdk/modules/threnvia/analytics_config.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
@@ -13,22 +15,44 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* Tag = "AnalyticsConfig";
+
+// A value of another form than the one expected gives way to the default, so that one odd field does not
+// keep every event from being sent.
 std::string TextOf(const Json& object, const char* key) {
   const auto value = object.find(key);
   if (value == object.end() || value->is_null()) return {};
-  if (!value->is_string()) throw std::invalid_argument(std::string("\"") + key + "\" is not a text");
-  return value->get<std::string>();
+  if (value->is_string()) return value->get<std::string>();
+  ThrenviaLogs::Warning(fmt::format("{} is a {}, not a text; using an empty one", key, value->type_name()),
+                        Tag);
+  return {};
+}
+
+// Integers, and reals without a fraction such as 20.0.
+std::optional<int64_t> WholeNumberOf(const Json& value) {
+  if (value.is_number_unsigned()) {
+    return std::min<uint64_t>(value.get<uint64_t>(), std::numeric_limits<int64_t>::max());
+  }
+  if (value.is_number_integer()) return value.get<int64_t>();
+  if (!value.is_number_float()) return std::nullopt;
+  const double number = value.get<double>();
+  if (!std::isfinite(number) || std::trunc(number) != number) return std::nullopt;
+  // Far out of every tunable's range, and still within the integer's.
+  return static_cast<int64_t>(std::clamp(number, -0x1p62, 0x1p62));
 }
 
 int Tunable(const Json& config, const char* key, int fallback, int least, int most) {
   const auto value = config.find(key);
   if (value == config.end() || value->is_null()) return fallback;
-  if (!value->is_number_integer())
-    throw std::invalid_argument(std::string("\"") + key + "\" is not a number");
-  const int64_t number = value->get<int64_t>();
-  if (number >= least && number <= most) return static_cast<int>(number);
-  ThrenviaLogs::Warning(fmt::format("{} {} is out of range; using {}", key, number, fallback),
-                        "AnalyticsConfig");
+  const std::optional<int64_t> number = WholeNumberOf(*value);
+  if (!number) {
+    ThrenviaLogs::Warning(fmt::format("{} {} is not a whole number; using {}", key,
+                                      value->is_number() ? value->dump() : value->type_name(), fallback),
+                          Tag);
+    return fallback;
+  }
+  if (*number >= least && *number <= most) return static_cast<int>(*number);
+  ThrenviaLogs::Warning(fmt::format("{} {} is out of range; using {}", key, value->dump(), fallback), Tag);
   return fallback;
 }
 
@@ -48,15 +72,27 @@ AnalyticsConfig AnalyticsConfig::FromJson(const Json& json) {
   result.bestRegion = TextOf(json, "bestRegion");
   result.requestIp = TextOf(json, "requestIp");
   if (const auto regions = json.find("regions"); regions != json.end() && !regions->is_null()) {
-    if (!regions->is_array()) throw std::invalid_argument("\"regions\" is not a list");
-    for (const Json& region : *regions) {
-      if (!region.is_object()) throw std::invalid_argument("A region is not an object");
-      result.regions.push_back({TextOf(region, "cloudPing"), TextOf(region, "region"),
-                                TextOf(region, "poolId"), TextOf(region, "streamName")});
+    if (!regions->is_array()) {
+      ThrenviaLogs::Warning(fmt::format("regions is a {}, not a list; using none", regions->type_name()),
+                            Tag);
+    } else {
+      for (const Json& region : *regions) {
+        if (!region.is_object()) {
+          ThrenviaLogs::Warning(fmt::format("A region is a {}, not an object; skipped", region.type_name()),
+                                Tag);
+          continue;
+        }
+        result.regions.push_back({TextOf(region, "cloudPing"), TextOf(region, "region"),
+                                  TextOf(region, "poolId"), TextOf(region, "streamName")});
+      }
     }
   }
   if (const auto config = json.find("config"); config != json.end() && !config->is_null()) {
-    if (!config->is_object()) throw std::invalid_argument("\"config\" is not an object");
+    if (!config->is_object()) {
+      ThrenviaLogs::Warning(
+          fmt::format("config is a {}, not an object; using the defaults", config->type_name()), Tag);
+      return result;
+    }
     ClientConfig& tunables = result.config;
     tunables.sessionIdleTimeout =
         Tunable(*config, "sessionIdleTimeout", ClientConfig::DefaultSessionIdleTimeout, 1,

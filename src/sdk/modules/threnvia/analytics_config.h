@@ -36,8 +36,10 @@ struct Region {
 };
 
 struct AnalyticsConfig {
-  // Throws std::invalid_argument for a value of the wrong type. Tunables out of their range give way to
-  // their defaults, with a warning; a missing "config" gives all three defaults.
+  // Throws std::invalid_argument when the reply is not an object. A field of another form, and a tunable out
+  // of its range, give way to the default, with a warning; a region that is not an object is skipped, and a
+  // missing "config" gives all three defaults. A whole number written as a real, such as 20.0, is that
+  // number.
   static AnalyticsConfig FromJson(const engine::Json& json);
 
   // The first region of that name, or an empty one.

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/random.h"
+#include "engine/core/secure_random.h"
 #include "engine/io/http_transport.h"
 #include "engine/scene/runtime.h"
 #include "engine/scene/waits.h"
@@ -64,7 +64,9 @@ Task<std::optional<AnalyticsConfig>> ClientUtils::FetchAnalyticsConfigAsync(std:
       if (config) co_return config;
       const int most =
           std::min(ClientConstants::TRY_DELAY_MILLIS * (1 << n), ClientConstants::MAX_DELAY_MILLIS);
-      const int wait = Random::Range(static_cast<int>(std::floor(0.9 * most)), most);
+      // From the system's generator: the game's seeded sequence must not depend on when a server answers.
+      const int least = static_cast<int>(std::floor(0.9 * most));
+      const int wait = least + static_cast<int>(SecureRandom::Below(most - least));
       co_await WaitForRealSeconds(wait / 1000.0);
       ++n;
     }
@@ -78,47 +80,43 @@ Task<std::optional<Region>> ClientUtils::PingRegionsAsync(AnalyticsConfig config
                                                           CancellationToken token) {
   if (nonce.empty()) co_return std::nullopt;
   std::vector<Future<HttpResponse>> pings;
-  for (const Region& region : config.regions) {
+  // The region of each ping.
+  std::vector<size_t> pinged;
+  for (size_t i = 0; i < config.regions.size(); ++i) {
+    const Region& region = config.regions[i];
     if (!IsPingHost(region.cloudPing)) {
-      const Promise<HttpResponse> refused;
-      refused.SetValue(HttpResponse{.outcome = HttpResponse::Outcome::ConnectionFailed,
-                                    .error = "The ping host \"" + region.cloudPing + "\" is not valid"});
-      pings.push_back(refused.GetFuture());
+      ThrenviaLogs::Warning("The ping host " + Json(region.cloudPing).dump() + " is not valid; skipped",
+                            "PingRegionsAsync");
       continue;
     }
     HttpRequest request{.url = "http://" + region.cloudPing + "/ping?m=" + nonce,
                         .timeoutSeconds = ClientConstants::PING_TIMEOUT_SECONDS,
                         .cancellation = token};
     pings.push_back(HttpTransport::Send(std::move(request)));
+    pinged.push_back(i);
   }
-  size_t winner = pings.size();
-  const auto answered = [&pings, &winner] {
-    for (size_t i = 0; i < pings.size(); ++i) {
-      if (pings[i].IsReady()) {
-        winner = i;
-        return true;
-      }
-    }
-    return pings.empty();
-  };
-  co_await WaitUntil(answered);
-  if (winner == pings.size()) {
+  if (pings.empty()) {
     ThrenviaLogs::Warning(Failure("PingRegionsAsync", "There is no region to ping"), "PingRegionsAsync");
     co_return std::nullopt;
   }
-  const HttpResponse response = pings[winner].Take();
+  std::optional<size_t> winner;
+  co_await WaitUntil([&pings, &winner] {
+    winner = FirstSettled<HttpResponse>(pings);
+    return winner.has_value();
+  });
+  const HttpResponse response = pings[*winner].Take();
   if (response.outcome != HttpResponse::Outcome::Answered) {
     ThrenviaLogs::Warning(Failure("PingRegionsAsync", response.error), "PingRegionsAsync");
-    co_return config.regions.front();
+    co_return config.regions[pinged.front()];
   }
-  const std::string& host = config.regions[winner].cloudPing;
+  const std::string& host = config.regions[pinged[*winner]].cloudPing;
   co_return *std::ranges::find(config.regions, host, &Region::cloudPing);
 }
 
 Task<std::optional<Region>> ClientUtils::FindBestRegionAsync(AnalyticsConfig* config) {
   constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
   std::string nonce;
-  for (int i = 0; i < 8; ++i) nonce += Alphabet[Random::Range(0, static_cast<int>(Alphabet.size()))];
+  for (int i = 0; i < 8; ++i) nonce += Alphabet[SecureRandom::Below(Alphabet.size())];
   const CancellationSource source;
   std::optional<Region> region = co_await PingRegionsAsync(*config, nonce, source.Token());
   source.Cancel();

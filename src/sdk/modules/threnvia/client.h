@@ -36,7 +36,8 @@ struct ClientUtils {
   // One request: none for an error status or no connection; throws for a timeout or a body that is not a
   // configuration.
   static engine::Task<std::optional<AnalyticsConfig>> GetAnalyticsConfigAsync(std::string url);
-  // The region that answered first; the first region when the first answer is a failure.
+  // The region whose ping was answered first; the first region pinged when the first answer is a failure.
+  // A region whose ping host is not a host, with an optional port, is skipped.
   static engine::Task<std::optional<Region>> PingRegionsAsync(AnalyticsConfig config, std::string nonce,
                                                               engine::CancellationToken token);
   // Also fills in `config.bestRegion`.

@@ -1,11 +1,15 @@
 #include "sdk/modules/threnvia/event_cache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <fstream>
+#include <system_error>
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/time.h"
 #include "engine/io/files.h"
@@ -47,25 +51,68 @@ std::mutex& IOUtils::ReadWriteLocker() {
 bool IOUtils::AppendStringToFile(const fs::path& path, std::string_view text) {
   if (text.empty()) return true;
   const std::lock_guard lock(ReadWriteLocker());
-  std::error_code error;
-  const bool isNew = !fs::exists(path, error) || fs::file_size(path, error) == 0;
-  std::ofstream file(path, std::ios::binary | std::ios::app);
-  if (isNew) file << ByteOrderMark;
-  file << text;
-  file.close();
-  if (!file) {
-    ThrenviaLogs::Error(fmt::format("Cannot append to {}", path.filename().string()), "AppendStringToFile");
+  const auto fail = [&path](int error) {
+    ThrenviaLogs::Error(fmt::format("Cannot append to {}: {}", path.filename().string(),
+                                    std::generic_category().message(error)),
+                        "AppendStringToFile");
     return false;
+  };
+  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+  if (fd < 0) return fail(errno);
+  struct stat status {};
+  if (fstat(fd, &status) != 0) {
+    const int error = errno;
+    close(fd);
+    return fail(error);
   }
+  const off_t formerSize = status.st_size;
+  std::string content;
+  if (formerSize == 0) {
+    content = ByteOrderMark;
+  } else {
+    // A line that an earlier write left unfinished (a crash, a truncation that failed) is closed, so that
+    // this line does not join it.
+    char tail[3] = {};
+    const off_t tailSize = std::min<off_t>(formerSize, sizeof tail);
+    const std::string_view end(tail,
+                               pread(fd, tail, tailSize, formerSize - tailSize) == tailSize ? tailSize : 0);
+    const bool isBomOnly = formerSize == static_cast<off_t>(ByteOrderMark.size()) && end == ByteOrderMark;
+    if (!end.empty() && !end.ends_with('\n') && !isBomOnly) content = "\n";
+  }
+  content += text;
+  std::string_view rest = content;
+  while (!rest.empty()) {
+    const ssize_t count = write(fd, rest.data(), rest.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) {
+      // A full disk may have taken part of the line: cut the file back, so that the next event starts on a
+      // line of its own and only this one is lost.
+      const int error = count < 0 ? errno : ENOSPC;
+      if (ftruncate(fd, formerSize) != 0) {
+        ThrenviaLogs::Error(fmt::format("Cannot cut {} back: {}", path.filename().string(),
+                                        std::generic_category().message(errno)),
+                            "AppendStringToFile");
+      }
+      close(fd);
+      return fail(error);
+    }
+    rest.remove_prefix(count);
+  }
+  if (close(fd) != 0) return fail(errno);
   return true;
 }
 
-std::optional<std::string> IOUtils::ReadAllFromFile(const fs::path& path) {
+std::optional<std::string> IOUtils::ReadAllFromFile(const fs::path& path, std::string* failure) {
   const std::lock_guard lock(ReadWriteLocker());
   try {
-    return ReadFile(path);
-  } catch (const std::exception& failure) {
-    ThrenviaLogs::Error(failure.what(), "ReadAllFromFile");
+    std::optional<std::string> content = ReadFile(path);
+    if (!content && failure) {
+      *failure = fmt::format("Cannot read {}: {}", path.string(), std::generic_category().message(ENOENT));
+    }
+    return content;
+  } catch (const std::exception& error) {
+    ThrenviaLogs::Error(error.what(), "ReadAllFromFile");
+    if (failure) *failure = error.what();
     return std::nullopt;
   }
 }
@@ -170,10 +217,10 @@ std::vector<CachedBatch> FileSystemEventCacher::GetEvents() {
 
 std::optional<std::vector<Json>> FileSystemEventCacher::GetEventsFromFile(const fs::path& file) {
   ThrenviaLogs::Debug("Found '" + file.filename().string() + "' File", TAG);
-  std::optional<std::string> text = IOUtils::ReadAllFromFile(file);
+  std::string failure;
+  std::optional<std::string> text = IOUtils::ReadAllFromFile(file, &failure);
   if (!text) {
-    ThrenviaLogs::Warning(
-        "Error when reading file: " + file.filename().string() + " cannot be read! Removing file...", TAG);
+    ThrenviaLogs::Warning("Error when reading file: " + failure + "! Removing file...", TAG);
     RemoveFile(file);
     return std::nullopt;
   }

@@ -55,11 +55,13 @@ class IEventCacher {
 class IOUtils {
  public:
   static std::mutex& ReadWriteLocker();
-  // An empty text writes nothing. A file that this creates starts with the UTF-8 byte-order mark. Returns
-  // false, after logging, when the disk refused.
+  // An empty text writes nothing. A file that this creates starts with the UTF-8 byte-order mark, and a
+  // file whose last line is unfinished gets its line break first. Returns false, after logging the system's
+  // reason, when the disk refused; the file then has its former length again.
   static bool AppendStringToFile(const std::filesystem::path& path, std::string_view text);
-  // None for a missing or unreadable file.
-  static std::optional<std::string> ReadAllFromFile(const std::filesystem::path& path);
+  // None for a missing or unreadable file, and then `failure`, when given, says why.
+  static std::optional<std::string> ReadAllFromFile(const std::filesystem::path& path,
+                                                    std::string* failure = nullptr);
 };
 
 class FileSystemEventCacher final : public IEventCacher {

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/random.h"
+#include "engine/core/secure_random.h"
 #include "engine/core/time.h"
 #include "engine/scene/waits.h"
 #include "sdk/core/utilities/utils.h"
@@ -49,10 +49,12 @@ Verdict Judge(const HttpResponse& response, const std::string& errorType) {
 }
 
 // Seconds before retry `attempt` (from 0): full jitter over a doubling ceiling, which a throttling answer
-// raises, so that a client that is told to slow down does.
+// raises, so that a client that is told to slow down does. The jitter comes from the system's generator, so
+// that the game's seeded sequence does not depend on when the stream answers.
 double BackOff(int attempt, bool throttled) {
   const double ceiling = std::min((throttled ? 0.5 : 0.1) * std::pow(2.0, attempt), 20.0);
-  return ceiling * (0.5 + 0.5 * Random::Value());
+  const double jitter = SecureRandom::Below(1u << 24) * 0x1p-24;
+  return ceiling * (0.5 + 0.5 * jitter);
 }
 
 std::string Describe(const HttpResponse& response, const std::string& errorType) {

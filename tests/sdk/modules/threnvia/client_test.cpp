@@ -70,7 +70,7 @@ TEST_F(ClientTest, ABodyThatIsNotJsonEndsTheFetch) {
   EXPECT_TRUE(log.Contains("FetchAnalyticsConfigAsync failed -> message : "));
 }
 
-TEST_F(ClientTest, TunablesOutOfRangeGiveWayToTheDefaults) {
+TEST_F(ClientTest, FieldsOfAnotherFormOrOutOfRangeGiveWayToTheDefaults) {
   struct Case {
     const char* config;
     ClientConfig expected;
@@ -82,18 +82,39 @@ TEST_F(ClientTest, TunablesOutOfRangeGiveWayToTheDefaults) {
       {R"({"config": {"batchSize": 499, "sessionIdleTimeout": 300, "batchTimeoutMs": 1}})", {300, 499, 1}, 0},
       {R"({"config": {"batchSize": 500, "sessionIdleTimeout": 0, "batchTimeoutMs": -5}})", {60, 10, 2000}, 3},
       {R"({"config": {"batchSize": 0}})", {60, 10, 2000}, 1},
+      // A whole number written as a real is that number.
+      {R"({"config": {"batchSize": 20.0, "sessionIdleTimeout": 1.5e2, "batchTimeoutMs": 1e30}})",
+       {150, 20, 2000},
+       1},
+      {R"({"config": {"batchSize": 20.5, "sessionIdleTimeout": "90", "batchTimeoutMs": true}})",
+       {60, 10, 2000},
+       3},
+      {R"({"config": {"batchSize": 18446744073709551615, "batchTimeoutMs": -1e300}})", {60, 10, 2000}, 2},
+      {R"({"config": [20]})", {60, 10, 2000}, 1},
+      {R"({"status": 200, "requestIp": {}, "regions": {}, "config": {"batchSize": 30}})", {60, 30, 2000}, 3},
   };
   for (const Case& c : cases) {
     log.Clear();
-    const ClientConfig got = AnalyticsConfig::FromJson(*ParseJson(c.config)).config;
+    const AnalyticsConfig config = AnalyticsConfig::FromJson(*ParseJson(c.config));
+    const ClientConfig& got = config.config;
     EXPECT_EQ(got.sessionIdleTimeout, c.expected.sessionIdleTimeout) << c.config;
     EXPECT_EQ(got.batchSize, c.expected.batchSize) << c.config;
     EXPECT_EQ(got.batchTimeoutMs, c.expected.batchTimeoutMs) << c.config;
     EXPECT_EQ(log.Warnings().size(), static_cast<size_t>(c.warnings)) << c.config;
+    EXPECT_EQ(config.status, "") << c.config;
+    EXPECT_THAT(config.regions, testing::IsEmpty()) << c.config;
   }
-  EXPECT_THROW(AnalyticsConfig::FromJson(*ParseJson(R"({"regions": {}})")), std::invalid_argument);
-  EXPECT_THROW(AnalyticsConfig::FromJson(*ParseJson(R"({"config": {"batchSize": "10"}})")),
-               std::invalid_argument);
+  // A region that is not an object is skipped; one field of another form leaves the rest of the region.
+  log.Clear();
+  const AnalyticsConfig odd = AnalyticsConfig::FromJson(
+      *ParseJson(R"({"regions": [7, {"region": "a", "poolId": 3, "streamName": "s"}, "b"]})"));
+  ASSERT_EQ(odd.regions.size(), 1u);
+  EXPECT_EQ(odd.regions[0].region, "a");
+  EXPECT_EQ(odd.regions[0].poolId, "");
+  EXPECT_EQ(odd.regions[0].streamName, "s");
+  EXPECT_EQ(log.Warnings().size(), 3u);
+  // A reply that is not an object at all is not a configuration.
+  EXPECT_THROW(AnalyticsConfig::FromJson(*ParseJson(R"([{"config": {}}])")), std::invalid_argument);
   const AnalyticsConfig config = AnalyticsConfig::FromJson(
       *ParseJson(R"({"defaultRegion": "b", "regions": [{"region": "a"}, {"region": "b", "poolId": "p"}]})"));
   EXPECT_EQ(config.GetDefaultRegion().poolId, "p");
@@ -131,6 +152,23 @@ TEST_F(ClientTest, WhenEveryPingFailsTheFirstRegionIsTaken) {
   EXPECT_TRUE(log.Contains("PingRegionsAsync failed -> message : "));
 }
 
+TEST_F(ClientTest, AMalformedPingHostIsSkippedAndNeverWins) {
+  test::ConfigServers servers(2);
+  AnalyticsConfig config = AnalyticsConfig::FromJson(servers.Config());
+  config.regions[0].cloudPing = "127.0.0.1:1/evil?";
+  const auto region = Run(ClientUtils::FindBestRegionAsync(&config));
+  ASSERT_TRUE(region && *region);
+  EXPECT_EQ((*region)->region, "us-east-1");
+  EXPECT_TRUE(log.Contains(R"(The ping host "127.0.0.1:1/evil?" is not valid; skipped)"));
+  EXPECT_FALSE(log.Contains("PingRegionsAsync failed"));
+
+  // With no host left to ping, no region is chosen.
+  config.regions[1].cloudPing = "";
+  const auto none = Run(ClientUtils::FindBestRegionAsync(&config));
+  ASSERT_TRUE(none);
+  EXPECT_EQ(*none, std::nullopt);
+}
+
 TEST_F(ClientTest, InitializationNeedsAConfigurationAndAUsableRegion) {
   test::ConfigServers servers(1);
   const auto start = [&](const Json& config) {
@@ -147,6 +185,16 @@ TEST_F(ClientTest, InitializationNeedsAConfigurationAndAUsableRegion) {
   Json badName = servers.Config();
   badName["regions"][0]["region"] = "evil.example.com/";
   EXPECT_FALSE(start(badName));
+
+  // Fields of another form than expected do not keep the client from starting.
+  Json odd = servers.Config();
+  odd["status"] = 1;
+  odd["config"] = {{"batchSize", 20.0}, {"sessionIdleTimeout", "long"}};
+  Client oddClient({.configUrl = servers.config.Url("/")});
+  servers.ServeConfig(odd);
+  EXPECT_TRUE(*Run(oddClient.Initialize(Environment::Production)));
+  EXPECT_EQ(oddClient.GetAnalyticsConfig()->config.batchSize, 20);
+  EXPECT_EQ(oddClient.GetAnalyticsConfig()->config.sessionIdleTimeout, 60);
 
   Client client({.configUrl = servers.config.Url("/")});
   servers.ServeConfig(servers.Config());

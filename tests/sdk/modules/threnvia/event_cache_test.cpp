@@ -1,9 +1,11 @@
 #include "sdk/modules/threnvia/event_cache.h"
 
+#include <csignal>
 #include <fstream>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include "engine/io/data_folder.h"
 #include "engine/io/files.h"
@@ -34,6 +36,26 @@ std::vector<int> Numbers(const CachedBatch& batch) {
 std::string FileOf(const CachedBatch& batch) {
   return dynamic_cast<const IFileSystemCachedData&>(*batch).FileInfo.filename().string();
 }
+
+// While it lives, a write that would make a file of this process larger than `bytes` stops there and then
+// fails, as on a full disk.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) : _formerSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_former);
+    rlimit limit = _former;
+    limit.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &_former);
+    std::signal(SIGXFSZ, _formerSignal);
+  }
+
+ private:
+  rlimit _former{};
+  void (*_formerSignal)(int);
+};
 
 class EventCacheTest : public test::EngineTest {
  protected:
@@ -153,6 +175,37 @@ TEST_F(EventCacheTest, ARewriteThatDiedHalfwayLosesNothing) {
   ASSERT_EQ(again.size(), 1u);
   EXPECT_THAT(Numbers(again[0]), ElementsAre(0, 1, 2));
   EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+}
+
+TEST_F(EventCacheTest, AFailedAppendLosesOnlyItsOwnEvent) {
+  FileSystemEventCacher& events = Open();
+  const fs::path file = events.CurrentFile();
+  // The disk is full in the middle of the first line, and then of the third.
+  for (int n = 1; n <= 4; ++n) {
+    std::optional<FileSizeLimit> full;
+    if (n % 2 == 1) full.emplace(fs::exists(file) ? fs::file_size(file) + 10 : 10);
+    events.CacheEvent(Event(n));
+  }
+  EXPECT_EQ(log.Count("Cannot append to " + file.filename().string() + ": File too large"), 2);
+  EXPECT_TRUE(ReadFile(file)->starts_with("\xEF\xBB\xBF" + events.EncryptLine(Event(2)) + "\n"));
+  // What a crash in the middle of a write leaves: the next event still has a line of its own.
+  IOUtils::AppendStringToFile(file, events.EncryptLine(Event(5)).substr(0, 7));
+  events.CacheEvent(Event(6));
+
+  const std::vector<CachedBatch> batches = events.GetEvents();
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_THAT(Numbers(batches[0]), ElementsAre(2, 4, 6));
+  EXPECT_EQ(log.Count("Error when reading event: "), 1);
+}
+
+TEST_F(EventCacheTest, AFileThatVanishedIsDroppedWithTheReason) {
+  FileSystemEventCacher& events = Open();
+  events.CacheEvent(Event(1));
+  fs::remove(events.CurrentFile());
+  EXPECT_TRUE(events.GetEvents().empty());
+  EXPECT_TRUE(log.Contains("Error when reading file: "));
+  EXPECT_TRUE(log.Contains("No such file or directory! Removing file..."));
+  EXPECT_TRUE(events.CachedFiles().empty());
 }
 
 // The format is documented: triple DES in ECB mode, keyed with the MD5 of the pass phrase, Base64 lines.
