@@ -147,11 +147,11 @@ class Transfer {
   static size_t ReceiveHeader(char* bytes, size_t, size_t count, void* target) {
     auto& transfer = *static_cast<Transfer*>(target);
     const std::string_view line(bytes, count);
-    if (line.starts_with("HTTP/")) {
-      const size_t space = line.find(' ');
-      transfer._status = space == line.npos ? 0 : ParseInt(line.substr(space + 1, 3)).value_or(0);
-    } else if (transfer._status >= 300 && transfer._status < 400 && IsHeader(line, "location") &&
-               !transfer._request.signing) {
+    // The status as the library read it from the answer whose headers these are: a status line that is
+    // read here in another way could hide a redirect that the library then follows.
+    long status = 0;
+    curl_easy_getinfo(transfer._easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status >= 300 && status < 400 && IsHeader(line, "location") && !transfer._request.signing) {
       // To the library, an empty location is no redirect.
       const std::string_view location = Trim(line.substr(line.find(':') + 1));
       const char* current = nullptr;
@@ -166,8 +166,6 @@ class Transfer {
 
   HttpRequest _request;
   Promise<HttpResponse> _promise;
-  // Of the answer whose headers are arriving.
-  int _status = 0;
   bool _refusedRedirect = false;
   std::string _body;
   CURLM* _multi = nullptr;

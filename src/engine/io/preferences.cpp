@@ -140,7 +140,13 @@ void Preferences::SaveAndWait() {
 
 void Preferences::Load() {
   try {
-    if (const auto text = ReadFile(_file)) _values = Decode(*text);
+    if (const auto text = ReadFile(_file)) {
+      _values = Decode(*text);
+    } else {
+      // A launch that set the file aside and ended before it wrote a new one leaves only the damaged copy.
+      std::error_code ignored;
+      _foundDamaged = std::filesystem::exists(_file.string() + ".damaged", ignored);
+    }
   } catch (const std::exception& exception) {
     _foundDamaged = true;
     _mayWrite = SetAside(_file, exception.what());

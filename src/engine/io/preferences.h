@@ -34,8 +34,8 @@ class Preferences {
   static std::string GetString(std::string_view key, std::string_view fallback = "");
   static bool HasKey(std::string_view key);
   static Values All();
-  // Whether this launch found a file that it could not read. What the file held is lost to this launch,
-  // which is not the same as never having had it.
+  // Whether this launch found a file that it could not read, or no file but one that was set aside. What
+  // the file held is lost to this launch, which is not the same as never having had it.
   static bool FoundDamaged();
 
   static void SetInt(std::string_view key, int value);

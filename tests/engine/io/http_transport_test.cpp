@@ -1,3 +1,10 @@
+#include <thread>
+
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "engine/io/network.h"
 #include "support/engine_test.h"
 #include "support/http/loopback_server.h"
@@ -75,6 +82,57 @@ TEST_F(HttpTransportTest, RedirectsAreFollowedOnlyWhileTheyStayWithTheServer) {
     }
   }
   EXPECT_TRUE(elsewhere.Requests().empty());
+}
+
+// Answers one request on 127.0.0.1 with bytes of its own, which a well-behaved server would never send.
+class RawServer {
+ public:
+  explicit RawServer(std::string answer) : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    if (bind(_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(_listener, 1) != 0 ||
+        getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+      throw std::runtime_error("Cannot listen on 127.0.0.1.");
+    }
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this, answer = std::move(answer)] {
+      pollfd waiting{.fd = _listener, .events = POLLIN};
+      if (poll(&waiting, 1, 10'000) != 1) return;
+      const int connection = accept(_listener, nullptr, nullptr);
+      std::string request;
+      char buffer[4096];
+      while (request.find("\r\n\r\n") == request.npos) {
+        const ssize_t count = read(connection, buffer, sizeof buffer);
+        if (count <= 0) break;
+        request.append(buffer, count);
+      }
+      [[maybe_unused]] const ssize_t sent = write(connection, answer.data(), answer.size());
+      close(connection);
+    });
+  }
+  ~RawServer() {
+    _thread.join();
+    close(_listener);
+  }
+
+  std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+ private:
+  int _listener;
+  int _port = 0;
+  std::thread _thread;
+};
+
+TEST_F(HttpTransportTest, ARedirectIsRefusedHoweverItsStatusLineIsWritten) {
+  const std::string elsewhere = server.Url("/collect");
+  for (const std::string_view statusLine :
+       {"HTTP/1.1  302 Found", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 307 Temporary Redirect"}) {
+    SCOPED_TRACE(statusLine);
+    const RawServer raw(
+        fmt::format("{}\r\nLocation: {}\r\nContent-Length: 0\r\n\r\n", statusLine, elsewhere));
+    EXPECT_EQ(Fetch({.url = raw.Url(), .timeoutSeconds = 10}).outcome, Outcome::ConnectionFailed);
+  }
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST(RedirectRuleTest, KeepsTheHostThePortAndHttps) {

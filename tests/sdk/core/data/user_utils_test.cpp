@@ -139,6 +139,13 @@ TEST_F(UserUtilsTest, PreferencesThatWereSetAsideCostNeitherTheIdNorThePasswordN
     EXPECT_EQ(Preferences::GetString("UserId"), Encrypted(id));
     EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr(Preferences::FileName)));
   }
+  // A launch that set the file aside was killed before it wrote a new one.
+  Quit();
+  std::filesystem::remove(dataFolder.Path() / Preferences::FileName);
+  Launch();
+  EXPECT_EQ(UserUtils::UserId(), id);
+  EXPECT_EQ(UserUtils::UserPassword(), password);
+  EXPECT_EQ(Saved<ScoreSave>().Score, 3);
   std::vector<std::filesystem::path> stores;
   for (const auto& file : std::filesystem::directory_iterator(StoreFile(id).parent_path())) {
     if (file.path().extension() == ".db") stores.push_back(file.path());
