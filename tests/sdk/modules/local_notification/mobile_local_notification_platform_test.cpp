@@ -440,6 +440,19 @@ TEST_F(LocalNotificationTest, ThePhoneWritesWhatChangedOnceAFrameAndAtTheEnd) {
   EXPECT_THAT(ScheduledIds(), ElementsAre(sent[1], sent[2]));
 }
 
+TEST_F(LocalNotificationTest, WhatGoesToThePhoneOnTheWayOutIsOnDiskBeforeAnotherFrame) {
+  StartAt(12);
+  const int first = Send(Today(13));
+  const int second = Send(Today(14));
+  // A phone may end the app in the background at once: no frame, no orderly end.
+  runtime->SetInBackground(true);
+  const std::optional<Json> state = ParseJson(ReadFile(ServiceFile()).value_or(""));
+  ASSERT_TRUE(state);
+  std::vector<int> onDisk;
+  for (const Json& scheduled : state->at("scheduled")) onDisk.push_back(scheduled.at("id"));
+  EXPECT_THAT(onDisk, UnorderedElementsAre(first, second));
+}
+
 TEST_F(LocalNotificationTest, APhoneStateThatCannotBeReadIsSetAside) {
   std::filesystem::create_directory(ServiceFile());
   StartAt(12);
