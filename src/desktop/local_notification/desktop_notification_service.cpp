@@ -121,6 +121,10 @@ DesktopNotificationService::State& DesktopNotificationService::Answer(std::strin
     // What came due while the app was not running has only been shown.
     DeliverDue(false);
     _delivery = StartOnSystemLayer(Deliver());
+    // The phone keeps what the app handed it on its way out, even when the app is ended before another frame.
+    Runtime::Current().OnBackgroundChanged.Add(this, [this](bool inBackground) {
+      if (inBackground && _writeDue) Write();
+    });
   }
   return state;
 }

@@ -9,7 +9,8 @@
 // asks. The facts' `FailingCalls` fail here too. Main thread only.
 //
 // The file is written once at the end of a frame in which something changed, so that a queue of thousands
-// scheduled at once costs one write, and at the latest when the stand-in goes. A file that cannot be read is
+// scheduled at once costs one write, once the app has gone to the background, and at the latest when the
+// stand-in goes. A file that cannot be read is
 // set aside; one that cannot be written is logged, and the notifications go on in memory.
 #pragma once
 

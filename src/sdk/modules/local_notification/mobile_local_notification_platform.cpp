@@ -30,6 +30,16 @@ void LogPhoneFailure(const IGameNotification& notification, const PhoneError& er
                 notification.Id(), error.what());
 }
 
+// For a call on the way back in that nothing after it needs: the saved queue is read and kept all the same.
+template <class Call>
+void GoOnPast(const char* name, Call call) {
+  try {
+    call();
+  } catch (const PhoneError& error) {
+    SDKLog::Error({"{} failed. Exception : {}", "OnForegrounding"}, name, error.what());
+  }
+}
+
 }  // namespace
 
 int32_t NotificationTextHash(std::string_view text) {
@@ -330,7 +340,7 @@ void MobileLocalNotificationPlatform::CheckAndSaveNotifications() {
 void MobileLocalNotificationPlatform::OnForegrounding() {
   SDKLog::Info("OnForegrounding PendingNotification Count: {}", _pendingNotifications.size());
   _pendingNotifications.clear();
-  DismissAllNotifications();
+  GoOnPast("DismissAllNotifications", [this] { DismissAllNotifications(); });
   _platform->OnForeground();
 
   const std::optional<GameNotifications> loaded = _serializer->Deserialize(*_platform);
@@ -339,8 +349,10 @@ void MobileLocalNotificationPlatform::OnForegrounding() {
     return notification->DeliveryTime() && *notification->DeliveryTime() > now;
   };
   if (ModeHas(OperatingMode::ClearOnForegrounding)) {
-    _platform->CancelAllScheduledNotifications();
-    SDKLog::Info("Canceled all scheduled notifications.");
+    GoOnPast("CancelAllScheduledNotifications", [this] {
+      _platform->CancelAllScheduledNotifications();
+      SDKLog::Info("Canceled all scheduled notifications.");
+    });
     if (!loaded || !ModeHas(OperatingMode::RescheduleAfterClearing)) return;
     const NotificationPeriodTime& period = GetSettings().notificationPeriodTime;
     for (const GameNotificationPtr& notification : *loaded) {
@@ -351,7 +363,14 @@ void MobileLocalNotificationPlatform::OnForegrounding() {
             "NotificationEndTime and NotificationAddTime.",
             notification->Id(), notification->DeliveryTime());
       } else if (IsEnabled()) {
-        if (PendingNotification* entry = CheckAndScheduleNotification(notification)) entry->Reschedule = true;
+        try {
+          if (PendingNotification* entry = CheckAndScheduleNotification(notification))
+            entry->Reschedule = true;
+        } catch (const PhoneError& error) {
+          SDKLog::Error({"Gave up notification with \"{}\" id. Exception : {}", "OnForegrounding"},
+                        notification->Id(), error.what());
+          continue;
+        }
         SDKLog::Info("Rescheduled notification with \"{}\" id.\nDelivery time: {}\nDelayed: {}",
                      notification->Id(), notification->DeliveryTime(), notification->Delayed());
       } else {

@@ -294,6 +294,39 @@ TEST_F(LocalNotificationTest, APhoneCallThatFailsOnTheWayOutCostsOnlyItsOwnNotif
   EXPECT_NE(low, high);
 }
 
+TEST_F(LocalNotificationTest, APhoneCallThatFailsOnTheWayBackInKeepsTheSavedQueue) {
+  // The first two calls are made once for the whole queue; the last once for each saved notification,
+  // when the mode holds nothing back in the foreground.
+  const auto clearAndReschedule = static_cast<OperatingMode>(6);
+  const struct {
+    const char* call;
+    OperatingMode mode;
+    size_t kept;
+  } cases[] = {
+      {"CancelAllDisplayedNotifications", OperatingMode::QueueClearAndReschedule, 2},
+      {"CancelAllScheduledNotifications", OperatingMode::QueueClearAndReschedule, 2},
+      {"SendNotificationWithExplicitID", clearAndReschedule, 1},
+  };
+  for (const auto& [call, mode, kept] : cases) {
+    SCOPED_TRACE(call);
+    GetSettings().notificationMode = mode;
+    StartAt(12);
+    Notifications().CancelAllNotification();
+    for (const int hour : {13, 14}) Send(Today(hour), {.reschedule = true});
+    Background();
+    ASSERT_EQ(SavedQueue()[1], 2);
+    FailOnly(call, 1);
+    Foreground();
+    FailNone();
+    EXPECT_EQ(log.Count(fmt::format("{} failed.", call)), 1);
+    Background();
+    EXPECT_EQ(SavedQueue()[1], static_cast<char>(kept));
+    EXPECT_EQ(ScheduledIds().size(), kept);
+    Foreground();
+    log.Clear();
+  }
+}
+
 TEST_F(LocalNotificationTest, APostponedNotificationIsDroppedOnAReturnWithinTheAddedHours) {
   // Coming back before the quiet hours end keeps it; from their end on, for `addMaxHours`, it is dropped.
   GetSettings().LogLevel = LogLevel::Info;
@@ -438,6 +471,19 @@ TEST_F(LocalNotificationTest, ThePhoneWritesWhatChangedOnceAFrameAndAtTheEnd) {
   Notifications().CancelNotification(sent[0]);
   Launch();
   EXPECT_THAT(ScheduledIds(), ElementsAre(sent[1], sent[2]));
+}
+
+TEST_F(LocalNotificationTest, WhatGoesToThePhoneOnTheWayOutIsOnDiskBeforeAnotherFrame) {
+  StartAt(12);
+  const int first = Send(Today(13));
+  const int second = Send(Today(14));
+  // A phone may end the app in the background at once: no frame, no orderly end.
+  runtime->SetInBackground(true);
+  const std::optional<Json> state = ParseJson(ReadFile(ServiceFile()).value_or(""));
+  ASSERT_TRUE(state);
+  std::vector<int> onDisk;
+  for (const Json& scheduled : state->at("scheduled")) onDisk.push_back(scheduled.at("id"));
+  EXPECT_THAT(onDisk, UnorderedElementsAre(first, second));
 }
 
 TEST_F(LocalNotificationTest, APhoneStateThatCannotBeReadIsSetAside) {
