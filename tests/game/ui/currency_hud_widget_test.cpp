@@ -33,21 +33,26 @@ class CoinDisplayTest : public vantorel::test::UiTest {
 
   // Steps until every particle has landed, checking on the way that the number rises during the flight,
   // never goes back and never passes the share of the particles landed so far; then it reaches the total.
+  // Notes whether it also rose in a frame in which no coin landed: it counts towards each share.
   void FlyAndCount(int from, int to) {
     finished = 0;
     int previous = Shown();
     bool rose = false;
-    for (int frame = 0; finished == 0 && frame < 600; ++frame) {
+    countedBetweenLandings = false;
+    const auto step = [&] {
+      const int landedBefore = arrivals;
       Step();
       const int shown = Shown();
-      const double landed = arrivals / 20.0;
       EXPECT_GE(shown, previous);
-      EXPECT_LE(shown, from + std::ceil((to - from) * landed));
+      EXPECT_LE(shown, from + std::ceil((to - from) * (arrivals / 20.0)));
       rose |= shown > previous;
+      countedBetweenLandings |= shown > previous && arrivals == landedBefore;
       previous = shown;
-    }
+    };
+    for (int frame = 0; finished == 0 && frame < 600; ++frame) step();
     ASSERT_EQ(finished, 1);
-    Wait(coins->textIncreaseDuration + 0.1f);
+    // The last share is counted within textIncreaseDuration.
+    for (int frame = 0; frame < (coins->textIncreaseDuration + 0.1f) * 60; ++frame) step();
     EXPECT_EQ(Shown(), to);
     EXPECT_TRUE(rose);
   }
@@ -60,6 +65,7 @@ class CoinDisplayTest : public vantorel::test::UiTest {
   CurrencyHudWidget* coins = nullptr;
   int arrivals = 0;
   int finished = 0;
+  bool countedBetweenLandings = false;
 };
 
 // The total is known at once; the number follows the coins as they land, and reaches it.
@@ -69,6 +75,7 @@ TEST_F(CoinDisplayTest, TheNumberCountsUpAsTheCoinsLand) {
   EXPECT_EQ(Shown(), 1000);
   ASSERT_NO_FATAL_FAILURE(FlyAndCount(1000, 1200));
   EXPECT_EQ(arrivals, 20);
+  EXPECT_TRUE(countedBetweenLandings);
 
   // Three coins over twenty particles: less than a coin a frame still gets there.
   coins->AddCurrencyWithAnimation(3, AwayFromIcon());
