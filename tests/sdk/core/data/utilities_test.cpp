@@ -69,6 +69,37 @@ TEST_F(DeviceUtilsTest, TheInstallerGivesTheStore) {
   EXPECT_FALSE(DeviceUtils::IsAppLive());
 }
 
+// From API level 30 on the phone is asked for the install's source, below it for the installer's name, and
+// the info lines say which of the two came back empty.
+TEST_F(DeviceUtilsTest, FindingTheInstallerSaysWhatItAskedAndWhatCameBack) {
+  const struct {
+    int apiLevel;
+    const char* installer;
+    const char* call;
+    const char* missing;
+  } cases[] = {{29, "", "InstallerPackageName", "InstallerPackageName couldn't found"},
+               {29, "com.android.vending", "InstallerPackageName", nullptr},
+               {30, "", "InstallSource", "InstallingPackageName couldn't found"},
+               {30, "com.amazon.venezia", "InstallSource", nullptr}};
+  for (const auto& c : cases) {
+    phone.facts.ApiLevel = c.apiLevel;
+    phone.facts.Installer = c.installer;
+    Relaunch();
+    SDKLog::SetLogLevel(LogLevel::Info, true);
+    log.Clear();
+    calls.Clear();
+    DeviceUtils::StoreName();
+
+    const auto line = [](const std::string& text) { return EndsWith("] " + text + " | DeviceUtils"); };
+    std::vector<Matcher<std::string>> lines = {line("PackageName - " + phone.facts.PackageName),
+                                               line(fmt::format("API_LEVEL - {}", c.apiLevel))};
+    if (c.missing) lines.push_back(line(c.missing));
+    lines.push_back(line(std::string("Installer Name - ") + c.installer));
+    EXPECT_THAT(log.Lines(), ElementsAreArray(lines)) << c.apiLevel << " " << c.installer;
+    EXPECT_THAT(calls.Calls("phone"), ElementsAre(c.call)) << c.apiLevel;
+  }
+}
+
 TEST_F(DeviceUtilsTest, TheStoreIsAskedForUntilThePhoneHasAnsweredAndALiveAppLogsErrorsOnly) {
   phone.facts = {
       .ApiLevel = 29, .Installer = "com.android.vending", .FailingCalls = {"InstallerPackageName"}};
