@@ -7,18 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/io/json.h"
 #include "sdk/modules/threnvia/analytics_config.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace vantorel;
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::optional<engine::Json> json = engine::ParseJson(text);
-  if (!json) return 0;
   try {
-    const sdk::threnvia::AnalyticsConfig config = sdk::threnvia::AnalyticsConfig::FromJson(*json);
+    const sdk::threnvia::AnalyticsConfig config = sdk::threnvia::AnalyticsConfig::Parse(text);
     (void)config.GetDefaultRegion();
     for (const sdk::threnvia::Region& region : config.regions) {
       if (region.HasValidName() && region.region.find_first_of("/?@:") != std::string::npos) __builtin_trap();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/core/random.h"
+#include "engine/core/secure_random.h"
 #include "engine/core/strings.h"
 #include "engine/core/time.h"
 
@@ -46,7 +46,10 @@ bool NotificationPeriodTime::IsInsideRestrictTime(DateTime deliveryTime, TimeSpa
 }
 
 TimeSpan NotificationPeriodTime::GetAddRandomMinutes() const {
-  return WholeSeconds(Random::Range(0.0f, addMaxHours * 3600));
+  // From the system's generator: whether a delay is drawn at all depends on the wall clock, and that must not
+  // move the game's seeded sequence.
+  const double share = static_cast<double>(SecureRandom::Next() >> 11) * 0x1p-53;
+  return WholeSeconds(share * addMaxHours * 3600);
 }
 
 bool NotificationPeriodTime::IsInsideAddMaxHours() const {

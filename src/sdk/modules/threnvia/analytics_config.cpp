@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/io/json.h"
 #include "sdk/modules/threnvia/threnvia_logs.h"
 
 namespace vantorel::sdk::threnvia {
@@ -41,6 +43,39 @@ std::optional<int64_t> WholeNumberOf(const Json& value) {
   return static_cast<int64_t>(std::clamp(number, -0x1p62, 0x1p62));
 }
 
+// The reader refuses a number beyond a double's range, and with it the whole reply: such a number becomes the
+// largest of its sign, which every field then finds out of its range. Texts are copied as they are.
+std::string WithHugeNumbersBounded(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  bool inText = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    const bool startsNumber = c == '-' || (c >= '0' && c <= '9');
+    if (inText || !startsNumber) {
+      result += c;
+      ++i;
+      if (inText && c == '\\' && i < text.size()) {
+        result += text[i++];
+      } else if (c == '"') {
+        inText = !inText;
+      }
+      continue;
+    }
+    size_t end = i + 1;
+    while (end < text.size() &&
+           std::string_view("0123456789.eE+-").find(text[end]) != std::string_view::npos) {
+      ++end;
+    }
+    const std::string number(text.substr(i, end - i));
+    const double value = std::strtod(number.c_str(), nullptr);
+    result += std::isinf(value) ? (value < 0 ? "-1.7976931348623157e308" : "1.7976931348623157e308") : number;
+    i = end;
+  }
+  return result;
+}
+
 int Tunable(const Json& config, const char* key, int fallback, int least, int most) {
   const auto value = config.find(key);
   if (value == config.end() || value->is_null()) return fallback;
@@ -62,6 +97,13 @@ bool Region::HasValidName() const {
   return !region.empty() && std::ranges::all_of(region, [](char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
   });
+}
+
+AnalyticsConfig AnalyticsConfig::Parse(std::string_view reply) {
+  std::string problem;
+  const std::optional<Json> json = ParseJson(WithHugeNumbersBounded(reply), &problem);
+  if (!json) throw std::invalid_argument(problem);
+  return FromJson(*json);
 }
 
 AnalyticsConfig AnalyticsConfig::FromJson(const Json& json) {

@@ -41,6 +41,9 @@ struct AnalyticsConfig {
   // missing "config" gives all three defaults. A whole number written as a real, such as 20.0, is that
   // number.
   static AnalyticsConfig FromJson(const engine::Json& json);
+  // The reply's text; throws std::invalid_argument when it is not JSON. A number too large for a double is
+  // out of range where it stands, and does not make the whole reply unreadable.
+  static AnalyticsConfig Parse(std::string_view reply);
 
   // The first region of that name, or an empty one.
   Region GetRegion(const std::string& name) const;

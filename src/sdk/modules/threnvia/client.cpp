@@ -48,12 +48,8 @@ Task<std::optional<AnalyticsConfig>> ClientUtils::GetAnalyticsConfigAsync(std::s
   }
   if (!response.IsSuccess()) co_return std::nullopt;
   // Parsed off the main thread: the reply may be large.
-  const Future<AnalyticsConfig> parsing = RunOnWorker([body = std::move(response.body)] {
-    std::string problem;
-    const auto json = ParseJson(body, &problem);
-    if (!json) throw std::invalid_argument(problem);
-    return AnalyticsConfig::FromJson(*json);
-  });
+  const Future<AnalyticsConfig> parsing =
+      RunOnWorker([body = std::move(response.body)] { return AnalyticsConfig::Parse(body); });
   co_return co_await parsing;
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/scene/waits.h"
 #include "sdk/core/notifications/dummy_notification_platforms.h"
@@ -142,6 +143,12 @@ TEST_F(NotificationsTest, TheWindowAfterTheQuietHoursHoldsEveryRandomDelay) {
     longest = std::max(longest, delay);
   }
   EXPECT_THAT(longest.TotalSeconds(), testing::AllOf(testing::Gt(6000), testing::Le(7200)));
+  // Whether a delay is drawn depends on the time of day, so drawing one leaves the game's sequence alone.
+  Random::Seed(5);
+  const float next = Random::Value();
+  Random::Seed(5);
+  period.GetAddRandomMinutes();
+  EXPECT_EQ(Random::Value(), next);
 }
 
 }  // namespace

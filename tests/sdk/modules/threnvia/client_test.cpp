@@ -91,11 +91,15 @@ TEST_F(ClientTest, FieldsOfAnotherFormOrOutOfRangeGiveWayToTheDefaults) {
        3},
       {R"({"config": {"batchSize": 18446744073709551615, "batchTimeoutMs": -1e300}})", {60, 10, 2000}, 2},
       {R"({"config": [20]})", {60, 10, 2000}, 1},
+      // Beyond a double's range, which the reader alone would refuse with the whole reply.
+      {R"({"config": {"batchSize": 1e400, "sessionIdleTimeout": -2E+999, "batchTimeoutMs": 3000}})",
+       {60, 10, 3000},
+       2},
       {R"({"status": 200, "requestIp": {}, "regions": {}, "config": {"batchSize": 30}})", {60, 30, 2000}, 3},
   };
   for (const Case& c : cases) {
     log.Clear();
-    const AnalyticsConfig config = AnalyticsConfig::FromJson(*ParseJson(c.config));
+    const AnalyticsConfig config = AnalyticsConfig::Parse(c.config);
     const ClientConfig& got = config.config;
     EXPECT_EQ(got.sessionIdleTimeout, c.expected.sessionIdleTimeout) << c.config;
     EXPECT_EQ(got.batchSize, c.expected.batchSize) << c.config;
@@ -115,6 +119,9 @@ TEST_F(ClientTest, FieldsOfAnotherFormOrOutOfRangeGiveWayToTheDefaults) {
   EXPECT_EQ(log.Warnings().size(), 3u);
   // A reply that is not an object at all is not a configuration.
   EXPECT_THROW(AnalyticsConfig::FromJson(*ParseJson(R"([{"config": {}}])")), std::invalid_argument);
+  // A reply that is not JSON still ends in the same failure; and texts keep what looks like a number.
+  EXPECT_THROW(AnalyticsConfig::Parse(R"({"config": {"batchSize": 1e400})"), std::invalid_argument);
+  EXPECT_EQ(AnalyticsConfig::Parse(R"({"requestIp": "\"1e400", "status": "-9e999"})").requestIp, "\"1e400");
   const AnalyticsConfig config = AnalyticsConfig::FromJson(
       *ParseJson(R"({"defaultRegion": "b", "regions": [{"region": "a"}, {"region": "b", "poolId": "p"}]})"));
   EXPECT_EQ(config.GetDefaultRegion().poolId, "p");
