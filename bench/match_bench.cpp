@@ -1,6 +1,7 @@
 // MatchFrame/N: one frame of a running standard match, without drawing, over its first two minutes. There
 // are N computer snakes, with eggs and area in proportion. SnakeMove: the frames of one snake on its own.
-// MatchAtLimits/N: the same on the game's arena, with the largest start that the remote values allow.
+// MatchAtLimits/N: the same on the game's arena, with the largest start that the remote values allow, late
+// in a long session.
 #include "allocation_counter.h"
 #include "engine/core/random.h"
 #include "engine/io/preferences.h"
@@ -16,6 +17,9 @@ namespace {
 using namespace engine;
 
 constexpr int MatchFrames = 2 * 60 * 60;
+// The arena gathers mass as a session goes on: every computer snake that dies comes back at its full start
+// length, and the parts that it leaves lie until they are eaten.
+constexpr int LongSessionFrames = 30 * 60 * 60;
 
 class Match {
  public:
@@ -70,7 +74,8 @@ BENCHMARK(SnakeMove)->Unit(benchmark::kMicrosecond);
 
 // The largest match that the remote configuration lets through, on the game's own arena: the computer
 // snakes' start lengths at their bound, and the player's start at its longest, multiplied as far as a size
-// offer goes. N is the count of computer snakes, each as long as the bounds then allow.
+// offer goes. N is the count of computer snakes, each as long as the bounds then allow. Thirty minutes of
+// the match are played first, unmeasured, and the two minutes after them measured.
 void MatchAtLimits(benchmark::State& state) {
   const int enemyCount = static_cast<int>(state.range(0));
   const int enemyLength =
@@ -79,6 +84,7 @@ void MatchAtLimits(benchmark::State& state) {
   RemoteConfigs::StandardModeEnemyStartLengthScoreMax = enemyLength;
   RemoteConfigs::StandardModeMainPlayerStartLengthScore = RemoteConfigs::MaxMainPlayerStartLengthScore;
   Match match(enemyCount, false, MaxSizeMultiplier);
+  for (int frame = 0; frame < LongSessionFrames; ++frame) match.Step();
   const vantorel::bench::AllocationCounter allocations(state);
   for (auto _ : state) match.Step();
 }

@@ -13,7 +13,6 @@ namespace voravelle {
 namespace {
 
 bool IsNotNegative(int value) { return value >= 0; }
-bool IsPositive(int value) { return value > 0; }
 bool IsSkinPriceList(const std::string& text) { return ParseSkinPriceList(text).has_value(); }
 bool IsOfferList(const std::string& text) { return ParseOfferList(text).has_value(); }
 
@@ -25,6 +24,8 @@ bool IsMainPlayerStartLength(int length) {
   return IsStartLength(length) && length <= RemoteConfigs::MaxMainPlayerStartLengthScore;
 }
 bool IsStartMultiplier(int multiplier) { return multiplier <= MaxSizeMultiplier; }
+bool IsMatchDuration(int seconds) { return seconds > 0 && seconds <= RemoteConfigs::MaxTimedModeSeconds; }
+bool IsExtraTime(int seconds) { return seconds >= 0 && seconds <= RemoteConfigs::MaxTimedModeSeconds; }
 
 // A mode's computer snakes cost more than their parts: in the one arena, more and longer snakes also meet
 // each other more often. So their count and their start lengths are bounded together. Each value is
@@ -87,7 +88,7 @@ const sdk::RemoteConfigClass RemoteConfigs::Keys{
     Checked("StandardModeEnemyStartLengthScoreMax", StandardModeEnemyStartLengthScoreMax,
             StandardEnemies.MaxLengthCheck()),
     {"StandardModeContinuousInterstitialCooldown", StandardModeContinuousInterstitialCooldown},
-    Checked("TimedModeGameDuration", TimedModeGameDuration, IsPositive),
+    Checked("TimedModeGameDuration", TimedModeGameDuration, IsMatchDuration),
     {"TimedModeHalfTimeOn", TimedModeHalfTimeOn},
     Checked("TimedModeEnemyCount", TimedModeEnemyCount, TimedEnemies.CountCheck()),
     Checked("TimedModeMainPlayerStartLengthScore", TimedModeMainPlayerStartLengthScore,
@@ -95,7 +96,7 @@ const sdk::RemoteConfigClass RemoteConfigs::Keys{
     Checked("TimedModeEnemyStartLengthScore", TimedModeEnemyStartLengthScore, TimedEnemies.MinLengthCheck()),
     Checked("TimedModeEnemyStartLengthScoreMax", TimedModeEnemyStartLengthScoreMax,
             TimedEnemies.MaxLengthCheck()),
-    Checked("TimedModeExtraTimeOfferAmount", TimedModeExtraTimeOfferAmount, IsNotNegative),
+    Checked("TimedModeExtraTimeOfferAmount", TimedModeExtraTimeOfferAmount, IsExtraTime),
     Checked("TimedModeReviveOffers", TimedModeReviveOffers, IsOfferList),
     {"TimedModeLobbyEnabled", TimedModeLobbyEnabled},
     Checked("TimedModeLobbyMinWaitDuration", TimedModeLobbyMinWaitDuration, IsNotNegative),

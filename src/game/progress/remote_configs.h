@@ -69,19 +69,21 @@ struct RemoteConfigs {
 
   // For the SDK to write through. It turns away values that would crash or hang the game, so readers may
   // rely on counts and prices of 0 or more, start lengths of one part or more, and well-formed lists. It
-  // also turns away a match that a phone could not run at a steady frame rate: at these limits a frame of
-  // the match's logic takes about 2 ms on a desktop core (`MatchAtLimits` in the benchmarks), against a
-  // budget of 16.
+  // also turns away a match that a phone could not run at a steady frame rate: at these limits, half an
+  // hour into a session, a frame of the match's logic takes about 1.5 ms on a desktop core
+  // (`MatchAtLimits` in the benchmarks), against a budget of 16.
   static const sdk::RemoteConfigClass Keys;
 
   // Computer snakes of a mode.
   static constexpr int MaxEnemyCount = 100;
   // Of any snake's start, before a size multiplier.
-  static constexpr int MaxStartLengthScore = 5'000;
+  static constexpr int MaxStartLengthScore = 2'500;
   // The computer snakes' start lengths added up, each taken at the top of its range.
-  static constexpr int MaxEnemyStartLengthTotal = 40'000;
+  static constexpr int MaxEnemyStartLengthTotal = 15'000;
   // The player's start length can be multiplied by up to MaxSizeMultiplier.
   static constexpr int MaxMainPlayerStartLengthScore = 400;
+  // Of a timed match and of its extra time: the match clock shows whole seconds, in up to three digits.
+  static constexpr int MaxTimedModeSeconds = 999;
 };
 
 }  // namespace voravelle

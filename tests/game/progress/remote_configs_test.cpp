@@ -32,8 +32,13 @@ TEST_F(RemoteConfigsTest, ValuesThatWouldBreakTheGameAreTurnedAwayWithAnError) {
       {"TimedModeReviveOffers", "2_-100"},
       // Each of these alone would make a match that a phone cannot run.
       {"StandardModeEnemyCount", 101},
-      {"TimedModeEnemyStartLengthScoreMax", 5'001},
+      {"TimedModeEnemyStartLengthScoreMax", 2'501},
       {"StandardModeMainPlayerStartLengthScore", 401},
+      // The match clock would show a negative number, or more digits than it has.
+      {"TimedModeGameDuration", 2'147'483'647},
+      {"TimedModeGameDuration", 1'000},
+      {"TimedModeExtraTimeOfferAmount", 1'000},
+      {"TimedModeExtraTimeOfferAmount", -1},
   };
   for (const auto& [name, value] : cases) {
     const auto* key = RemoteConfigs::Keys.Find(name);
@@ -52,20 +57,33 @@ TEST_F(RemoteConfigsTest, ValuesThatWouldBreakTheGameAreTurnedAwayWithAnError) {
 TEST_F(RemoteConfigsTest, ComputerSnakesAreBoundedByCountAndLengthTogether) {
   vantorel::test::LogCapture log;
   const auto set = [](const char* name, int value) { return RemoteConfigs::Keys.Find(name)->Set(value); };
-  EXPECT_TRUE(set("StandardModeEnemyCount", 100));
-  EXPECT_FALSE(set("StandardModeEnemyStartLengthScoreMax", 401));
-  EXPECT_FALSE(set("StandardModeEnemyStartLengthScore", 401));
+  // 60 snakes at the default's top length of 250 are at the bound.
+  EXPECT_TRUE(set("StandardModeEnemyCount", 60));
+  EXPECT_FALSE(set("StandardModeEnemyStartLengthScoreMax", 251));
+  EXPECT_FALSE(set("StandardModeEnemyStartLengthScore", 251));
   EXPECT_EQ(RemoteConfigs::StandardModeEnemyStartLengthScoreMax, 250);
   EXPECT_EQ(RemoteConfigs::StandardModeEnemyStartLengthScore, 80);
-  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("StandardModeEnemyStartLengthScoreMax cannot be 401"),
-                                        HasSubstr("StandardModeEnemyStartLengthScore cannot be 401")));
-  EXPECT_TRUE(set("StandardModeEnemyStartLengthScoreMax", 400));
+  EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("StandardModeEnemyStartLengthScoreMax cannot be 251"),
+                                        HasSubstr("StandardModeEnemyStartLengthScore cannot be 251")));
+  EXPECT_TRUE(set("StandardModeEnemyStartLengthScoreMax", 150));
+  EXPECT_TRUE(set("StandardModeEnemyCount", 100));
 
   // The other way round, and the timed mode's keys apart from the standard mode's.
-  EXPECT_TRUE(set("TimedModeEnemyCount", 8));
-  EXPECT_TRUE(set("TimedModeEnemyStartLengthScore", 5'000));
-  EXPECT_FALSE(set("TimedModeEnemyCount", 9));
-  EXPECT_EQ(RemoteConfigs::TimedModeEnemyCount, 8);
+  EXPECT_TRUE(set("TimedModeEnemyCount", 6));
+  EXPECT_TRUE(set("TimedModeEnemyStartLengthScore", 2'500));
+  EXPECT_FALSE(set("TimedModeEnemyCount", 7));
+  EXPECT_EQ(RemoteConfigs::TimedModeEnemyCount, 6);
+  // However few the snakes, none starts longer than the bound for one.
+  EXPECT_TRUE(set("TimedModeEnemyCount", 1));
+  EXPECT_FALSE(set("TimedModeEnemyStartLengthScoreMax", 2'501));
+}
+
+TEST_F(RemoteConfigsTest, TimedMatchesRunUpToWhatTheMatchClockShows) {
+  for (const char* name : {"TimedModeGameDuration", "TimedModeExtraTimeOfferAmount"}) {
+    EXPECT_TRUE(RemoteConfigs::Keys.Find(name)->Set(999)) << name;
+  }
+  EXPECT_EQ(RemoteConfigs::TimedModeGameDuration, 999);
+  EXPECT_EQ(RemoteConfigs::TimedModeExtraTimeOfferAmount, 999);
 }
 
 TEST(PriceListsTest, AllowWhiteSpaceAndIgnoreExtraPieces) {
