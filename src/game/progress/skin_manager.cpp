@@ -1,6 +1,7 @@
 #include "game/progress/skin_manager.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -21,9 +22,12 @@ SkinManager::SkinManager(SkinSettings skinSettings, SpendCoins spendCoins)
     : _skinSettings(std::move(skinSettings)), _spendCoins(std::move(spendCoins)) {}
 
 void SkinManager::Initialize() {
+  // The stored list may have been edited or damaged into a long one with repeats: the set keeps the reading
+  // in proportion to its length.
+  std::unordered_set<int> saved;
   for (const std::string& piece : Split(PlayerData::UnlockedSkinIDs(), '_')) {
     const auto id = ParseInt(piece);
-    if (id && !IsSavedAsUnlocked(*id)) _unlockedSkinIDs.push_back(*id);
+    if (id && saved.insert(*id).second) _unlockedSkinIDs.push_back(*id);
   }
 
   const auto prices = ParseSkinPriceList(RemoteConfigs::StandardSkinPriceList).value();
