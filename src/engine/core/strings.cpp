@@ -81,21 +81,16 @@ std::string_view Trim(std::string_view text) {
   return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
 }
 
-namespace {
-
-// The characters with Unicode's White_Space property.
-bool IsSpace(char32_t character) {
+bool IsWhiteSpace(char32_t character) {
   return (character >= 0x09 && character <= 0x0D) || character == 0x20 || character == 0x85 ||
          character == 0xA0 || character == 0x1680 || (character >= 0x2000 && character <= 0x200A) ||
          character == 0x2028 || character == 0x2029 || character == 0x202F || character == 0x205F ||
          character == 0x3000;
 }
 
-}  // namespace
-
 std::string_view TrimSpace(std::string_view text) {
   for (std::string_view rest = text; !rest.empty();) {
-    if (!IsSpace(TakeCharacter(rest))) break;
+    if (!IsWhiteSpace(TakeCharacter(rest))) break;
     text = rest;
   }
   // From the end: a character is found by stepping back over its continuation bytes.
@@ -103,7 +98,7 @@ std::string_view TrimSpace(std::string_view text) {
     size_t start = text.size() - 1;
     while (start > 0 && (static_cast<uint8_t>(text[start]) & 0xC0) == 0x80) --start;
     std::string_view last = text.substr(start);
-    if (!IsSpace(TakeCharacter(last)) || !last.empty()) break;
+    if (!IsWhiteSpace(TakeCharacter(last)) || !last.empty()) break;
     text.remove_suffix(text.size() - start);
   }
   return text;

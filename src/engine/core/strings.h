@@ -23,6 +23,8 @@ std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 // Without ASCII white space at either end.
 std::string_view Trim(std::string_view text);
+// Whether the character has Unicode's White_Space property.
+bool IsWhiteSpace(char32_t character);
 // Without any of Unicode's white space at either end, the no-break spaces included: for what people type.
 std::string_view TrimSpace(std::string_view text);
 // Keeps empty pieces, so there is always at least one.
