@@ -48,13 +48,13 @@ class Progress {
     }
     _changed.notify_all();
   }
-  // Holds the caller until the game has run HeldFrames more frames, or has quit; false at the bound.
-  bool HoldBack() {
+  // Holds the caller until the game has run HeldFrames more frames, or has quit; a hold that reaches the
+  // bound is counted.
+  void HoldBack() {
     std::unique_lock lock(_mutex);
     const int until = _frames + HeldFrames;
     const bool released = _changed.wait_for(lock, HoldBound, [&] { return _quit || _frames >= until; });
     if (!released) ++_starved;
-    return released;
   }
   int Starved() const {
     const std::lock_guard lock(_mutex);

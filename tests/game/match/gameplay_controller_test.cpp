@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <gmock/gmock.h>
+
 #include "engine/core/time.h"
 #include "support/game/arena_test.h"
 
@@ -7,6 +9,8 @@ namespace voravelle {
 namespace {
 
 using namespace engine;
+using testing::Contains;
+using testing::HasSubstr;
 
 using GameplayControllerTest = vantorel::test::ArenaTest;
 
@@ -208,7 +212,7 @@ TEST_F(LevelUpTest, AStoredLevelAtTheIntLimitPlaysAsTheHighestLevel) {
   EXPECT_EQ(PlayerData::PlayerLevel(), PlayerData::MaxPlayerLevel);
   EXPECT_EQ(controller->GetXpManager().CurrentPlayerXp(),
             controller->GetXpManager().CurrentLevelXpRequirement() - 1);
-  log.Clear();
+  EXPECT_THAT(log.Errors(), Contains(HasSubstr("PlayerLevel of 2147483647")));
 }
 
 }  // namespace

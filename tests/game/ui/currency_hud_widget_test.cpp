@@ -36,6 +36,7 @@ class CoinDisplayTest : public vantorel::test::UiTest {
   // Notes whether it also rose in a frame in which no coin landed: it counts towards each share.
   void FlyAndCount(int from, int to) {
     finished = 0;
+    arrivals = 0;
     int previous = Shown();
     bool rose = false;
     countedBetweenLandings = false;
@@ -97,7 +98,6 @@ TEST_F(CoinDisplayTest, TheAmountChangesDuringAFlightOnlyByAnotherAddition) {
   coins->AddCurrencyWithAnimation(100, AwayFromIcon());
   EXPECT_EQ(Shown(), 1200);
   EXPECT_EQ(coins->CurrencyAmount(), 1300);
-  arrivals = 0;
   ASSERT_NO_FATAL_FAILURE(FlyAndCount(1200, 1300));
   EXPECT_EQ(arrivals, 20);
 

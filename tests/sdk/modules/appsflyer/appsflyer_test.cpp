@@ -39,7 +39,10 @@ class AppsflyerTest : public test::WithUi<test::SdkTest>, public testing::WithPa
     Step(10);
   }
 
-  void TearDown() override { EXPECT_EQ(log.Count("Exception"), 0); }
+  void TearDown() override {
+    EXPECT_EQ(log.Count("Exception"), 0);
+    WithUi::TearDown();
+  }
 
   static AppTrackingManager& Tracking() { return *ZividiruvAVE::AppTracking(); }
   std::vector<std::string> Sent(const char* call = "sendEvent", const char* to = "appsflyer") const {
