@@ -1,6 +1,5 @@
 #include "playtest/integration_check.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include <fmt/ostream.h>
@@ -41,16 +40,16 @@ int RunIntegrationCheck(const Options& options, std::ostream& out) {
   modules.emplace(setup, journal, std::nullopt);
   const std::vector<IntegrationCheckMessage> messages =
       sdk::IntegrationChecker::GetIntegrationMessages(*setup.settings, setup.package, setup.modules);
+  bool hasError = false;
   for (const IntegrationCheckMessage& message : messages) {
     const bool isError = message.type == IntegrationCheckMessage::Type::Error;
+    hasError |= isError;
     fmt::print(out, "{}: {}: {}\n", isError ? "Error" : "Warning",
                NameOf(setup.modules, message.integrationCheck), message.description);
   }
   out.flush();
   runtime.Quit();
   modules.reset();
-  const bool hasError = std::ranges::any_of(
-      messages, [](const auto& message) { return message.type == IntegrationCheckMessage::Type::Error; });
   return hasError ? 1 : 0;
 }
 

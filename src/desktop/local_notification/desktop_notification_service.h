@@ -8,10 +8,10 @@
 // switch in the app's settings. From API level 33 on the app must ask; after two refusals the phone no longer
 // asks. The facts' `FailingCalls` fail here too. Main thread only.
 //
-// The file is written once at the end of a frame in which something changed, so that a queue of thousands
-// scheduled at once costs one write, once the app has gone to the background, and at the latest when the
-// stand-in goes. A file that cannot be read is
-// set aside; one that cannot be written is logged, and the notifications go on in memory.
+// The file is written at the end of a frame in which something changed (so that a queue of thousands
+// scheduled at once costs one write), as soon as the app has gone to the background, and at the latest when
+// the stand-in goes. A file that cannot be read is set aside; one that cannot be written is logged, and the
+// notifications go on in memory.
 #pragma once
 
 #include <filesystem>

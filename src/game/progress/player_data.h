@@ -12,7 +12,7 @@ class PlayerData {
   // The start length and the experience needed grow with the level; at this level both still fit the
   // arena and an int with room to spare.
   static constexpr int MaxPlayerLevel = 1000;
-  // Leaves room for one more.
+  // Far below the int limit, so that a reward or a purchase added to it cannot overflow.
   static constexpr int MaxBoosterCount = 1'000'000;
 
   // Once per installation, copies what the older release saved under its own keys, which stay as they are.

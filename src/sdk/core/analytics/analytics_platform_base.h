@@ -152,7 +152,7 @@ class AnalyticsPlatformBase : public PlatformBase {
   // The platform's name, and UserId.
   std::pair<std::string, std::string> GetUserId() const { return {NameOf(PlatformID()), UserId()}; }
 
-  // These four may come before the platform is ready.
+  // These three, and SetUserId (the first report of the list), may come before the platform is ready.
   virtual void Initialize(UnifiedConsentStatus status) = 0;
   virtual void DataSharableChanged(UnifiedConsentStatus /*status*/) {}
   virtual void OnApplicationPause(bool /*pause*/) {}

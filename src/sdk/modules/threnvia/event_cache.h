@@ -57,7 +57,8 @@ class IOUtils {
   static std::mutex& ReadWriteLocker();
   // An empty text writes nothing. A file that this creates starts with the UTF-8 byte-order mark, and a
   // file whose last line is unfinished gets its line break first. Returns false, after logging the system's
-  // reason, when the disk refused; the file then has its former length again.
+  // reason, when the disk refused; the file is then cut back to its former length, where the system allows
+  // it.
   static bool AppendStringToFile(const std::filesystem::path& path, std::string_view text);
   // None for a missing or unreadable file, and then `failure`, when given, says why.
   static std::optional<std::string> ReadAllFromFile(const std::filesystem::path& path,
